@@ -1,0 +1,40 @@
+#include "numtext/decimal_separator.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+namespace tavrino::numtext {
+
+namespace {
+
+// Written only between passes, on the one thread that runs the calculator.
+char separator = '.';
+
+} // namespace
+
+char decimalSeparator() noexcept {
+    return separator;
+}
+
+void setDecimalSeparator(char newSeparator) noexcept {
+    separator = newSeparator;
+}
+
+void readDecimalSeparator() {
+    // A locale object of our own, so the process-wide locale (and every other library's
+    // number formatting) stays "C".
+    locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+    char found = '.';
+    if (numeric != static_cast<locale_t>(0)) {
+        const char* radix = nl_langinfo_l(RADIXCHAR, numeric);
+        // One character only: a multibyte separator (such as U+066B) cannot stand in a
+        // number text of single bytes.
+        if (radix != nullptr && radix[0] != '\0' && static_cast<unsigned char>(radix[0]) < 0x80 &&
+            radix[1] == '\0')
+            found = radix[0];
+        freelocale(numeric);
+    }
+    separator = found;
+}
+
+} // namespace tavrino::numtext

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+namespace tavrino::cli {
+
+// A tyre text the tool cannot read, such as "195/66R15" (66 is not an aspect ratio of the list).
+class BadTyre : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Comparison {
+    std::string standard;   // "195/65R15"
+    std::string comparison; // "205/55R16"
+    std::string speed;      // speedometer reading, km/h; empty when not given
+    std::string distance;   // trip-meter reading, km
+    std::string litres;     // litres refuelled
+};
+
+// Runs one pass over the two tyres and readings and prints what the window would show, under
+// the window's captions. Throws BadTyre, or the error that ended the pass.
+void printReport(const Comparison& comparison, std::ostream& out);
+
+} // namespace tavrino::cli

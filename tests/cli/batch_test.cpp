@@ -1,0 +1,112 @@
+#include "cli/batch.h"
+#include "numtext/decimal_separator.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tavrino::cli {
+namespace {
+
+struct BatchResult {
+    int status;
+    std::vector<std::string> lines;
+};
+
+BatchResult batch(const std::string& input) {
+    numtext::setDecimalSeparator('.');
+    std::istringstream in(input);
+    std::ostringstream out;
+    BatchResult result{runBatch(in, out), {}};
+    std::istringstream answers(out.str());
+    for (std::string line; std::getline(answers, line);) {
+        result.lines.push_back(line);
+    }
+    return result;
+}
+
+TEST(Batch, AnswersAFullComparisonWithTheWindowsTexts) {
+    const auto result =
+        batch(R"({"Edit1":"195","ComboBox1":"65","ComboBox3":"15","Edit2":"205","ComboBox2":"55",)"
+              R"("ComboBox4":"16","Edit8":"100","Edit13":"1000","Edit5":"40"})"
+              "\n");
+    EXPECT_EQ(result.status, 0);
+    ASSERT_EQ(result.lines.size(), 1u);
+    EXPECT_EQ(
+        result.lines[0],
+        R"({"Edit3":"634.5","Edit4":"631.9","Edit10":"99.6","Edit15":"995.9","Edit7":"24.89",)"
+        R"("Edit6":"約 0.41%　小さいです","Edit6Color":"clRed","error":null})");
+}
+
+TEST(Batch, ReportsThePassErrorWithWhatThePassLeft) {
+    const auto result =
+        batch(R"({"Edit1":"195","ComboBox1":"65","ComboBox3":"15","Edit2":"205","ComboBox2":"55",)"
+              R"("ComboBox4":"16","Edit13":"1000","Edit5":"0","Edit6":"約 6.44%　大きいです",)"
+              R"("Edit6Color":"clBlue"})"
+              "\n"
+              R"({"Edit1":"abc"})"
+              "\n");
+    EXPECT_EQ(result.status, 0) << "a pass that ends in an error is an answer, not bad input";
+    ASSERT_EQ(result.lines.size(), 2u);
+    EXPECT_EQ(
+        result.lines[0],
+        R"({"Edit3":"634.5","Edit4":"631.9","Edit10":"","Edit15":"995.9","Edit7":"",)"
+        R"("Edit6":"約 6.44%　大きいです","Edit6Color":"clBlue","error":{"kind":"EZeroDivide",)"
+        R"("message":"0 による浮動小数点数除算","shown":"0 による浮動小数点数除算."}})");
+    EXPECT_EQ(result.lines[1],
+              R"({"Edit3":"","Edit4":"","Edit10":"","Edit15":"","Edit7":"","Edit6":"",)"
+              R"("Edit6Color":"clWindowText","error":{"kind":"EConvertError",)"
+              R"("message":"'abc' は整数ではありません","shown":"'abc' は整数ではありません."}})");
+}
+
+TEST(Batch, MissingListsTakeTheirStartEntries) {
+    const auto result = batch(R"({"Edit1":"175","Edit2":"0"})");
+    ASSERT_EQ(result.lines.size(), 1u);
+    const auto answer = nlohmann::json::parse(result.lines[0]);
+    EXPECT_EQ(answer["Edit3"], "635.6");
+    EXPECT_EQ(answer["Edit4"], "355.6");
+}
+
+struct BadLineCase {
+    const char* name;
+    std::string line;
+    std::string message;
+};
+
+class BatchBadLine : public ::testing::TestWithParam<BadLineCase> {};
+
+TEST_P(BatchBadLine, GetsAnErrorLineAndTheBatchGoesOn) {
+    const auto& c = GetParam();
+    const auto result = batch(c.line + "\n" + R"({"Edit1":"195"})" + "\n");
+    EXPECT_EQ(result.status, 1);
+    ASSERT_EQ(result.lines.size(), 2u);
+    const auto bad = nlohmann::json::parse(result.lines[0]);
+    EXPECT_EQ(bad, (nlohmann::json{
+                       {"error", {{"kind", "BadInput"}, {"message", c.message}, {"line", 1}}}}));
+    EXPECT_EQ(nlohmann::json::parse(result.lines[1])["Edit3"], "634.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BatchBadLine,
+    ::testing::Values(
+        BadLineCase{"empty", "", "JSON として読めません（1 バイト目）"},
+        BadLineCase{"not_json", "Edit1=195", "JSON として読めません（1 バイト目）"},
+        BadLineCase{"invalid_utf8", "{\"Edit1\":\"\xff\"}", "JSON として読めません（11 バイト目）"},
+        BadLineCase{"array", R"(["195"])", "JSON のオブジェクトではありません"},
+        BadLineCase{"number_value", R"({"Edit1":195})", "'Edit1' の値が文字列ではありません"},
+        BadLineCase{"output_as_input", R"({"Edit3":"634.5"})",
+                    "'Edit3' は入力の名前ではありません"},
+        BadLineCase{"unknown_key", R"({"edit1":"195"})", "'edit1' は入力の名前ではありません"},
+        BadLineCase{"not_a_list_item", R"({"ComboBox1":"66"})",
+                    "'66' は ComboBox1 の項目にありません"},
+        BadLineCase{"wheel_list_item_in_aspect_list", R"({"ComboBox2":"15"})",
+                    "'15' は ComboBox2 の項目にありません"},
+        BadLineCase{"unknown_colour", R"({"Edit6Color":"clGreen"})",
+                    "'clGreen' は Edit6Color の色ではありません"},
+        BadLineCase{"repeated_key", R"({"Edit1":"195","Edit1":"205"})", "'Edit1' が 2 度あります"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tavrino::cli

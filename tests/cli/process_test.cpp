@@ -1,0 +1,121 @@
+// Runs the built tavrino-cli as a process, the way scripts and other tools use it.
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// `arguments` are fixed texts of the tests, never outside input.
+Outcome run(const std::string& arguments, const std::string& input = "") {
+    const std::string dir = ::testing::TempDir();
+    const std::string in = dir + "cli_in.txt", out = dir + "cli_out.txt", err = dir + "cli_err.txt";
+    std::ofstream(in, std::ios::binary) << input;
+    const std::string command = std::string("LC_ALL=C '") + TAVRINO_CLI + "' " + arguments + " <'" +
+                                in + "' >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+TEST(CliProcess, HumanFormPrintsTheComparison) {
+    const Outcome result = run("195/65R15 205/55R16 --speed 100 --distance 1000 --litres 40");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "標準タイヤ 195/65R15  タイヤ外径 634.5\n"
+                          "比較タイヤ 205/55R16  タイヤ外径 631.9\n"
+                          "比較タイヤは標準タイヤに比べ 約 0.41%　小さいです\n"
+                          "時速(Km/h) 車のメーター 100  実際の数値 99.6\n"
+                          "距離(Km) 車のメーター 1000  実際の数値 995.9\n"
+                          "給油量 40（リットル）  燃費 24.89（Km/L）\n");
+}
+
+TEST(CliProcess, HumanFormExitStatusSaysWhatWentWrong) {
+    const Outcome badTyre = run("195/66R15 205/55R16");
+    EXPECT_EQ(badTyre.status, 2);
+    EXPECT_EQ(badTyre.err, "tavrino-cli: '195/66R15' の偏平率 66 は選べません（30〜100）\n");
+
+    const Outcome passError = run("195/65R15 205/55R16 --distance 1000 --litres 0");
+    EXPECT_EQ(passError.status, 1);
+    EXPECT_EQ(passError.err, "tavrino-cli: 0 による浮動小数点数除算.\n");
+
+    EXPECT_EQ(run("195/65R15").status, 2);
+    EXPECT_EQ(run("--decimal-separator ab 195/65R15 205/55R16").status, 2);
+}
+
+TEST(CliProcess, DecimalSeparatorOverridesTheLocale) {
+    const Outcome result = run("--batch --decimal-separator ,",
+                           R"({"Edit1":"195","ComboBox1":"65","ComboBox3":"15"})");
+    EXPECT_EQ(nlohmann::json::parse(result.out)["Edit3"], "634,5");
+}
+
+// A few hundred generated field sets, good and bad: one answer line for every input line.
+TEST(CliProcess, BatchAnswersEveryLineOfAMixedInput) {
+    const std::array<const char*, 12> widths = {
+        "195", "205",        "",  " ",      "abc",         "-254",
+        "$AF", "2147483648", "0", "１７５", "-2147483648", "0x7FFFFFFF"};
+    const std::array<const char*, 12> readings = {"",    "100",   "0",   "abc",  "1E400", "1E5000",
+                                                  "-50", "1e-46", "1,5", "4e38", " ",     "123.45"};
+    const std::array<const char*, 7> aspects = {"30", "55", "65", "80", "82", "100", "66"};
+    const std::array<const char*, 6> wheels = {"10", "14", "15", "16", "30", "31"};
+    const std::array<const char*, 5> junk = {"", "not json", "[1,2]", R"({"Edit1":1})",
+                                             R"({"Edit99":"1"})"};
+    std::mt19937 random(20261215);
+    const auto pick = [&](const auto& pool) { return pool[random() % pool.size()]; };
+
+    std::string input;
+    std::vector<bool> expectBad;
+    for (int i = 0; i < 400; ++i) {
+        if (random() % 8 == 0) {
+            input += std::string(pick(junk)) + "\n";
+            expectBad.push_back(true);
+            continue;
+        }
+        const std::string aspect = pick(aspects), wheel = pick(wheels);
+        nlohmann::json line = {{"Edit1", pick(widths)},   {"Edit2", pick(widths)},
+                               {"ComboBox1", aspect},     {"ComboBox4", wheel},
+                               {"Edit8", pick(readings)}, {"Edit13", pick(readings)},
+                               {"Edit5", pick(readings)}};
+        input += line.dump() + "\n";
+        expectBad.push_back(aspect == "66" || wheel == "31");
+    }
+
+    const Outcome result = run("--batch", input);
+    EXPECT_EQ(result.status, 1) << result.err;
+    const auto answers = lines(result.out);
+    ASSERT_EQ(answers.size(), expectBad.size());
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + answers[i]);
+        const auto answer = nlohmann::json::parse(answers[i]);
+        ASSERT_TRUE(answer.contains("error"));
+        const bool bad = answer["error"].is_object() && answer["error"]["kind"] == "BadInput";
+        EXPECT_EQ(bad, expectBad[i]);
+        EXPECT_EQ(answer.contains("Edit3"), !bad);
+    }
+}
+
+} // namespace

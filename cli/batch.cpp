@@ -98,7 +98,8 @@ Json parseObject(const std::string& line) {
 }
 
 void readFieldSet(const std::string& line, calc::MemoryFieldSet& fields) {
-    for (const auto& [key, value] : parseObject(line).items()) {
+    const Json object = parseObject(line);
+    for (const auto& [key, value] : object.items()) {
         if (!value.is_string()) {
             throw BadLine("'" + key + "' の値が文字列ではありません");
         }

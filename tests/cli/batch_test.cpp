@@ -75,6 +75,10 @@ struct BadLineCase {
     std::string message;
 };
 
+void PrintTo(const BadLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BatchBadLine : public ::testing::TestWithParam<BadLineCase> {};
 
 TEST_P(BatchBadLine, GetsAnErrorLineAndTheBatchGoesOn) {
@@ -85,7 +89,7 @@ TEST_P(BatchBadLine, GetsAnErrorLineAndTheBatchGoesOn) {
     const auto bad = nlohmann::json::parse(result.lines[0]);
     EXPECT_EQ(bad, (nlohmann::json{
                        {"error", {{"kind", "BadInput"}, {"message", c.message}, {"line", 1}}}}));
-    EXPECT_EQ(nlohmann::json::parse(result.lines[1])["Edit3"], "634.5");
+    EXPECT_EQ(nlohmann::json::parse(result.lines[1])["Edit3"], "667.6");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -69,7 +69,7 @@ TEST(CliProcess, HumanFormExitStatusSaysWhatWentWrong) {
 
 TEST(CliProcess, DecimalSeparatorOverridesTheLocale) {
     const Outcome result = run("--batch --decimal-separator ,",
-                           R"({"Edit1":"195","ComboBox1":"65","ComboBox3":"15"})");
+                               R"({"Edit1":"195","ComboBox1":"65","ComboBox3":"15"})");
     EXPECT_EQ(nlohmann::json::parse(result.out)["Edit3"], "634,5");
 }
 

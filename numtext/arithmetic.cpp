@@ -6,25 +6,32 @@
 
 namespace tavrino::numtext {
 
-// The x87 unit under the calculator's control word faults on invalid operations and on
-// overflow, including overflow when a store rounds into a narrower format. Here those
-// conditions are tested after the rounding: the cast rounds once, to nearest even.
+namespace {
+
+// The magnitudes from which rounding to nearest gives an infinity: halfway between the
+// largest finite value and the next power of two, (2 - 2^-24) * 2^127 and (2 - 2^-53) * 2^1023.
+constexpr Extended singleOverflow = 0x1.ffffffp+127L;
+constexpr Extended doubleOverflow = 0x1.fffffffffffff8p+1023L;
+
+} // namespace
+
+// The x87 unit under the calculator's control word faults on an invalid operation and on an
+// overflow, also when a store rounds into a narrower format. Here both are tested before the
+// store, which then rounds once, to nearest even.
 float toSingle(Extended value) {
     if (std::isnan(value))
         throw EInvalidOp();
-    const float stored = static_cast<float>(value);
-    if (std::isinf(stored))
+    if (std::fabs(value) >= singleOverflow)
         throw EOverflow();
-    return stored;
+    return static_cast<float>(value);
 }
 
 double toDouble(Extended value) {
     if (std::isnan(value))
         throw EInvalidOp();
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored))
+    if (std::fabs(value) >= doubleOverflow)
         throw EOverflow();
-    return stored;
+    return static_cast<double>(value);
 }
 
 Extended divide(Extended dividend, Extended divisor) {

@@ -27,10 +27,9 @@ void readDecimalSeparator() {
     char found = '.';
     if (numeric != static_cast<locale_t>(0)) {
         const char* radix = nl_langinfo_l(RADIXCHAR, numeric);
-        // One character only: a multibyte separator (such as U+066B) cannot stand in a
-        // number text of single bytes.
-        if (radix != nullptr && radix[0] != '\0' && static_cast<unsigned char>(radix[0]) < 0x80 &&
-            radix[1] == '\0')
+        // The first character; a separator that starts with a multibyte character (such as
+        // U+066B) cannot stand in a number text of single bytes.
+        if (radix != nullptr && radix[0] != '\0' && static_cast<unsigned char>(radix[0]) < 0x80)
             found = radix[0];
         freelocale(numeric);
     }

@@ -9,7 +9,8 @@ char decimalSeparator() noexcept;
 void setDecimalSeparator(char separator) noexcept;
 
 // Reads the separator of the numeric locale that the environment names (LC_ALL, LC_NUMERIC,
-// LANG); "." when that locale gives none or gives one that is not a single ASCII character.
+// LANG): its first character; "." when that locale gives none or its separator does not start
+// with an ASCII character.
 void readDecimalSeparator();
 
 } // namespace tavrino::numtext

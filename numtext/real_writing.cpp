@@ -10,6 +10,12 @@ namespace tavrino::numtext {
 std::string writeReal(double value) {
     if (value == 0) // either sign
         return "0";
+    // The calculation never writes these (a step that would make one faults first); the
+    // general format's own spelling keeps the text readable should one arrive.
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
 
     // 18 significant digits of the exact binary value, rounded to nearest, ties to even:
     // "d.ddddddddddddddddde+XX".

@@ -40,6 +40,7 @@ TEST(StoreAsDouble, RoundsToNearestEvenAndFaultsOnOverflow) {
     EXPECT_TRUE(sameBits(0.0, toDouble(0x1p-1075L)));
     EXPECT_TRUE(sameBits(0x1p-1074, toDouble(0x1.8p-1075L)));
     EXPECT_TRUE(sameBits(-0.0, toDouble(-0.0L)));
+    EXPECT_THROW(toDouble(std::numeric_limits<long double>::infinity()), EOverflow);
 }
 
 TEST(StoreAsSingleOrDouble, NotANumberIsAnInvalidOperation) {

@@ -7,6 +7,12 @@
 #include <optional>
 #include <string>
 
+// glibc's newlocale keeps the search path it builds from LOCPATH; only these tests set LOCPATH,
+// so the leak checker of sanitized builds is told to pass over it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:argz_add_sep\n";
+}
+
 namespace tavrino::numtext {
 namespace {
 

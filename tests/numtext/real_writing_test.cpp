@@ -60,6 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
              "4.94065645841247E-324"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RealTextWriting, NonFiniteValuesStayReadable) {
+    EXPECT_EQ(writeReal(std::numeric_limits<double>::infinity()), "INF");
+    EXPECT_EQ(writeReal(-std::numeric_limits<double>::infinity()), "-INF");
+    EXPECT_EQ(writeReal(std::numeric_limits<double>::quiet_NaN()), "NAN");
+}
+
 TEST(RealTextWritingSeparator, UsesTheSetting) {
     const SeparatorScope comma(',');
     EXPECT_EQ(writeReal(634.5), "634,5");

@@ -1,0 +1,587 @@
+// The calculator's window driven by real key and mouse events, offscreen.
+
+#include "numtext/decimal_separator.h"
+#include "ui/application.h"
+#include "ui/application_title.h"
+#include "ui/disclaimer_text.h"
+#include "ui/layout.h"
+#include "ui/unit1.h"
+#include "ui/window_font.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+using tavrino::ui::TForm1;
+
+namespace {
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Counts recalculation passes from outside the window. Every pass first empties Edit4; while
+// the comparison width holds a number the pass writes it again, so each pass shows as
+// exactly one change of Edit4 to the empty text.
+class PassCounter {
+public:
+    explicit PassCounter(QLineEdit* comparisonDiameter)
+        : spy_(comparisonDiameter, &QLineEdit::textChanged) {}
+
+    qsizetype passes() const {
+        return std::ranges::count_if(spy_, [](const QList<QVariant>& arguments) {
+            return arguments.first().toString().isEmpty();
+        });
+    }
+
+private:
+    QSignalSpy spy_;
+};
+
+// What an error box showed before the test closed it.
+struct ShownBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qsizetype buttonCount = 0;
+    bool okButton = false;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsWithListsSetAndOutputsEmpty();
+    void controlsStandWhereDesigned();
+    void textsUseAJapaneseFaceAtDesignedSizes();
+    void comparisonShowsTheExampleDigits_data();
+    void comparisonShowsTheExampleDigits();
+    void errorsShowOneBoxAndTheWindowGoesOn_data();
+    void errorsShowOneBoxAndTheWindowGoesOn();
+    void everyUserChangeRunsOnePass();
+    void listTypeAheadSelectsWithinHalfASecond();
+    void panelRefitsTheWindowAndKeepsValues();
+    void tabVisitsTheInputsInDesignedOrder();
+    void disclaimerTextIsAsDesigned();
+    void screenReadersGetCaptionsAndValues();
+    void localeChangeRereadsTheDecimalSeparator();
+    void titleComesFromTheExecutableName_data();
+    void titleComesFromTheExecutableName();
+
+private:
+    void typeInto(QWidget* control, const QString& keys);
+    void pick(QComboBox* list, const QString& item);
+    void expectErrorBox(ShownBox& box);
+
+    std::unique_ptr<TForm1> form_;
+    QTimer unexpectedBoxes_;
+    bool expectingBox_ = false;
+    QStringList unexpectedTexts_;
+};
+
+void WindowTest::initTestCase() {
+    tavrino::ui::prepareApplication();
+    // Fails any test during which a box opens that the test did not expect.
+    unexpectedBoxes_.setInterval(50);
+    connect(&unexpectedBoxes_, &QTimer::timeout, this, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || expectingBox_)
+            return;
+        unexpectedTexts_ << box->text();
+        box->reject();
+    });
+}
+
+void WindowTest::init() {
+    tavrino::numtext::setDecimalSeparator('.');
+    unexpectedTexts_.clear();
+    unexpectedBoxes_.start();
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void WindowTest::cleanup() {
+    form_.reset();
+    unexpectedBoxes_.stop();
+    QVERIFY2(unexpectedTexts_.isEmpty(), qPrintable(unexpectedTexts_.join(u'\n')));
+}
+
+// Enters the control as the keyboard does and types there.
+void WindowTest::typeInto(QWidget* control, const QString& keys) {
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(control, keys);
+}
+
+// Picks an item of a closed list by typing its text, as a user does with the keyboard.
+void WindowTest::pick(QComboBox* list, const QString& item) {
+    typeInto(list, item);
+    QCOMPARE(list->currentText(), item);
+}
+
+// Closes the error box that the next action opens, and notes what it showed.
+void WindowTest::expectErrorBox(ShownBox& box) {
+    expectingBox_ = true;
+    QTimer::singleShot(0, this, [this, &box] {
+        expectingBox_ = false;
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (shown == nullptr)
+            return;
+        box.shown = true;
+        box.title = shown->windowTitle();
+        box.text = shown->text();
+        box.icon = shown->icon();
+        box.buttonCount = shown->buttons().size();
+        box.okButton = shown->button(QMessageBox::Ok) != nullptr;
+        box.format = shown->textFormat();
+        shown->button(QMessageBox::Ok) != nullptr ? shown->button(QMessageBox::Ok)->click()
+                                                  : shown->reject();
+    });
+}
+
+void WindowTest::startsWithListsSetAndOutputsEmpty() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Tavrino"));
+    QCOMPARE(form_->size(), QSize(361, 217));
+    QCOMPARE(form_->pos(), QPoint(206, 140));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("80"));
+    QCOMPARE(form_->ComboBox2->currentText(), QStringLiteral("80"));
+    QCOMPARE(form_->ComboBox3->currentText(), QStringLiteral("14"));
+    QCOMPARE(form_->ComboBox4->currentText(), QStringLiteral("14"));
+    for (QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
+        QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+    }
+    QCOMPARE(form_->Edit6->palette().color(QPalette::Text),
+             QApplication::palette().color(QPalette::WindowText));
+    QVERIFY(form_->Panel1->isHidden());
+    QCOMPARE(form_->Panel1->pos(), QPoint(0, 0));
+    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+}
+
+void WindowTest::controlsStandWhereDesigned() {
+    const auto layout = tavrino::ui::mainWindowLayout();
+    QCOMPARE(layout.size(), std::size_t{46});
+    const QObjectList stacking = form_->children();
+    qsizetype previous = -1;
+    for (const auto& design : layout) {
+        const QString name = qText(design.name);
+        auto* control = form_->findChild<QWidget*>(name);
+        QVERIFY2(control != nullptr, qPrintable(name));
+        const QString parent =
+            design.parent.empty() ? QStringLiteral("Form1") : qText(design.parent);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        const QPoint place = name == u"Panel1" ? QPoint(0, 0) : QPoint(design.left, design.top);
+        QCOMPARE(control->pos(), place);
+        // A label takes the size of its caption as drawn; every other control its designed size.
+        if (design.kind != tavrino::ui::ControlKind::Label)
+            QCOMPARE(control->size(), QSize(design.width, design.height));
+        // Created in table order: a later control lies above an earlier one.
+        if (design.parent.empty()) {
+            const qsizetype position = stacking.indexOf(control);
+            QVERIFY2(position > previous, qPrintable(name));
+            previous = position;
+        }
+    }
+    const QList<QLineEdit*> outputs = {form_->Edit3, form_->Edit4, form_->Edit10, form_->Edit15,
+                                       form_->Edit7};
+    for (QLineEdit* output : outputs) {
+        QVERIFY(output->isReadOnly());
+        QCOMPARE(output->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(output->palette().color(QPalette::Base), QColor(0xC8, 0xC8, 0xC8));
+    }
+    QVERIFY(!form_->Edit6->isReadOnly());
+    QVERIFY(!form_->Edit6->hasFrame());
+    QCOMPARE(form_->Edit6->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(form_->ComboBox1->count(), 16);
+    QCOMPARE(form_->ComboBox3->count(), 21);
+    QCOMPARE(form_->ComboBox1->maxVisibleItems(), 8);
+}
+
+void WindowTest::textsUseAJapaneseFaceAtDesignedSizes() {
+    const QString face = tavrino::ui::japaneseFace();
+    // This machine has no "ＭＳ Ｐゴシック"; the IPA font is installed with the build tools.
+    QCOMPARE(face, QStringLiteral("IPAPGothic"));
+    const QList<std::pair<QWidget*, int>> sizes = {
+        {form_->Label1, 12}, {form_->Button1, 12}, {form_->Memo1, 12},    {form_->Edit6, 12},
+        {form_->Edit1, 16},  {form_->Edit7, 16},   {form_->ComboBox4, 16}};
+    for (const auto& [control, pixels] : sizes) {
+        const QFontInfo shown(control->font());
+        QCOMPARE(shown.family(), face);
+        QCOMPARE(shown.pixelSize(), pixels);
+    }
+}
+
+void WindowTest::comparisonShowsTheExampleDigits_data() {
+    QTest::addColumn<QStringList>("standard");   // width, aspect ratio, wheel size
+    QTest::addColumn<QStringList>("comparison"); // the same
+    QTest::addColumn<QStringList>("readings");   // speedometer, trip meter, litres
+    QTest::addColumn<QStringList>("outputs");    // Edit3, Edit4, Edit6, Edit10, Edit15, Edit7
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("smaller comparison tyre")
+        << QStringList{"195", "65", "15"} << QStringList{"205", "55", "16"}
+        << QStringList{"100", "1000", "40"}
+        << QStringList{"634.5", "631.9", "約 0.41%　小さいです", "99.6", "995.9", "24.89"}
+        << QColor(0xFF, 0x00, 0x00);
+    QTest::newRow("larger comparison tyre")
+        << QStringList{"205", "55", "16"} << QStringList{"195", "65", "15"}
+        << QStringList{"60", "250", "20"}
+        << QStringList{"631.9", "634.5", "約 0.41%　大きいです", "60.2", "251.0", "12.55"}
+        << QColor(0x00, 0x00, 0xFF);
+    QTest::newRow("same size copies the readings")
+        << QStringList{"195", "65", "15"} << QStringList{"195", "65", "15"}
+        << QStringList{"100", "123.45", "10"}
+        << QStringList{"634.5", "634.5", "同じです", "100", "123.45", "12.35"}
+        << QColor(0x00, 0x00, 0x00);
+    QTest::newRow("lists at their start items")
+        << QStringList{"175", "80", "14"} << QStringList{"185", "65", "14"}
+        << QStringList{"", "", ""}
+        << QStringList{"635.6", "596.1", "約 6.21%　小さいです", "", "", ""}
+        << QColor(0xFF, 0x00, 0x00);
+}
+
+void WindowTest::comparisonShowsTheExampleDigits() {
+    QFETCH(QStringList, standard);
+    QFETCH(QStringList, comparison);
+    QFETCH(QStringList, readings);
+    QFETCH(QStringList, outputs);
+    QFETCH(QColor, colour);
+
+    typeInto(form_->Edit1, standard[0]);
+    if (standard[1] != form_->ComboBox1->currentText())
+        pick(form_->ComboBox1, standard[1]);
+    if (standard[2] != form_->ComboBox3->currentText())
+        pick(form_->ComboBox3, standard[2]);
+    typeInto(form_->Edit2, comparison[0]);
+    pick(form_->ComboBox2, comparison[1]);
+    if (comparison[2] != form_->ComboBox4->currentText())
+        pick(form_->ComboBox4, comparison[2]);
+    typeInto(form_->Edit8, readings[0]);
+    typeInto(form_->Edit13, readings[1]);
+    typeInto(form_->Edit5, readings[2]);
+
+    const QList<QLineEdit*> shown = {form_->Edit3,  form_->Edit4,  form_->Edit6,
+                                     form_->Edit10, form_->Edit15, form_->Edit7};
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        QCOMPARE(shown[i]->text(), outputs[i]);
+    QCOMPARE(form_->Edit6->palette().color(QPalette::Text), colour);
+}
+
+void WindowTest::errorsShowOneBoxAndTheWindowGoesOn_data() {
+    QTest::addColumn<QString>("control"); // where the bad text is typed
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("outputs"); // Edit3, Edit4, Edit10, Edit15, Edit7 afterwards
+
+    QTest::newRow("standard width not an integer")
+        << "Edit1"
+        << "x"
+        << "'x' は整数ではありません." << QStringList{"", "", "", "", ""};
+    QTest::newRow("speedometer not a number")
+        << "Edit8"
+        << "?"
+        << "String型から Double 型へのバリアント型変換はできません."
+        << QStringList{"634.5", "631.9", "", "", ""};
+    QTest::newRow("zero litres") << "Edit5"
+                                 << "0"
+                                 << "0 による浮動小数点数除算."
+                                 << QStringList{"634.5", "631.9", "99.6", "995.9", ""};
+}
+
+void WindowTest::errorsShowOneBoxAndTheWindowGoesOn() {
+    QFETCH(QString, control);
+    QFETCH(QString, keys);
+    QFETCH(QString, message);
+    QFETCH(QStringList, outputs);
+
+    // A complete comparison with a message in red; the error must leave that message alone.
+    typeInto(form_->Edit2, "205");
+    pick(form_->ComboBox2, "55");
+    pick(form_->ComboBox4, "16");
+    if (control != u"Edit1") {
+        typeInto(form_->Edit1, "195");
+        pick(form_->ComboBox1, "65");
+        pick(form_->ComboBox3, "15");
+        typeInto(form_->Edit8, "100");
+        typeInto(form_->Edit13, "1000");
+    }
+    const QString sizeMessage = form_->Edit6->text();
+
+    auto* target = form_->findChild<QLineEdit*>(control);
+    ShownBox box;
+    expectErrorBox(box);
+    typeInto(target, keys.left(1));
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QStringLiteral("ui_tests"));
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttonCount, 1);
+    QVERIFY(box.okButton);
+    QCOMPARE(box.format, Qt::PlainText);
+
+    const QList<QLineEdit*> shown = {form_->Edit3, form_->Edit4, form_->Edit10, form_->Edit15,
+                                     form_->Edit7};
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        QCOMPARE(shown[i]->text(), outputs[i]);
+    QCOMPARE(form_->Edit6->text(), sizeMessage);
+    QCOMPARE(target->text(), keys.left(1)); // the input keeps what the user typed
+
+    // The window goes on: the next change runs a normal pass.
+    QVERIFY(form_->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_Backspace);
+    if (control == u"Edit1") {
+        typeInto(form_->Edit1, "195");
+        pick(form_->ComboBox1, "65");
+        pick(form_->ComboBox3, "15");
+    }
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("634.5"));
+    QCOMPARE(form_->Edit4->text(), QStringLiteral("631.9"));
+    QCOMPARE(form_->Edit6->text(), QStringLiteral("約 0.41%　小さいです"));
+}
+
+void WindowTest::everyUserChangeRunsOnePass() {
+    typeInto(form_->Edit2, "205");
+    PassCounter counter(form_->Edit4);
+
+    typeInto(form_->Edit1, "195");
+    QCOMPARE(counter.passes(), 3);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(form_->Edit1, Qt::Key_Backspace);
+    QCOMPARE(counter.passes(), 6);
+    QVERIFY(form_->Edit3->text().isEmpty());
+
+    // One pass per step of a list; none where a step changes nothing.
+    form_->ComboBox1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->ComboBox1, Qt::Key_Down);
+    QTest::keyClick(form_->ComboBox1, Qt::Key_Down);
+    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("85"));
+    QCOMPARE(counter.passes(), 8);
+    QTest::keyClick(form_->ComboBox1, Qt::Key_End);
+    QTest::keyClick(form_->ComboBox1, Qt::Key_Down);
+    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("100"));
+    QCOMPARE(counter.passes(), 9);
+    QTest::keyClick(form_->ComboBox1, Qt::Key_Home);
+    QTest::keyClick(form_->ComboBox1, Qt::Key_Up);
+    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("30"));
+    QCOMPARE(counter.passes(), 10);
+
+    // An item picked with the mouse runs one pass; picking the selected item again none.
+    for (const int row : {7, 7}) {
+        QTest::mouseClick(form_->ComboBox3, Qt::LeftButton);
+        QAbstractItemView* view = form_->ComboBox3->view();
+        QTRY_VERIFY(view->isVisible());
+        // The list ignores a release that comes right after the press which opened it.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!view->isVisible());
+    }
+    QCOMPARE(form_->ComboBox3->currentText(), QStringLiteral("17"));
+    QCOMPARE(counter.passes(), 11);
+
+    // Outputs and the size message run none, whatever is typed there or written to them.
+    typeInto(form_->Edit6, "abc");
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    QCOMPARE(counter.passes(), 11);
+}
+
+void WindowTest::listTypeAheadSelectsWithinHalfASecond() {
+    typeInto(form_->Edit2, "205");
+    for (QComboBox* list : {form_->ComboBox1, form_->ComboBox2}) {
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Home);
+    }
+    PassCounter counter(form_->Edit4);
+
+    // "8" then "2" in quick succession: "80", then "82", a pass after each change.
+    typeInto(form_->ComboBox1, "8");
+    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("80"));
+    QTest::keyClick(form_->ComboBox1, '2');
+    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("82"));
+    QCOMPARE(counter.passes(), 2);
+
+    // The same keys further apart: no item begins with "2", so the list keeps "80".
+    typeInto(form_->ComboBox2, "8");
+    QTest::qWait(QApplication::keyboardInputInterval() + 200);
+    QTest::keyClick(form_->ComboBox2, '2');
+    QCOMPARE(form_->ComboBox2->currentText(), QStringLiteral("80"));
+    QCOMPARE(counter.passes(), 3);
+}
+
+void WindowTest::panelRefitsTheWindowAndKeepsValues() {
+    typeInto(form_->Edit1, "195");
+    const QString diameter = form_->Edit3->text();
+
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QVERIFY(form_->Panel1->isVisible());
+    QCOMPARE(form_->Panel1->geometry(), QRect(0, 0, 369, 217));
+    QCOMPARE(form_->size(), QSize(369, 217));
+    QCOMPARE(form_->pos(), QPoint(206, 140));
+    QCOMPARE(form_->childAt(180, 100), form_->Memo1->viewport());
+    // The focus stays on Button1 beneath the panel; Space there changes nothing.
+    QCOMPARE(QApplication::focusWidget(), form_->Button1);
+    QTest::keyClick(form_->Button1, Qt::Key_Space);
+    QCOMPARE(form_->size(), QSize(369, 217));
+    QTest::keyClick(form_->Button1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->Button2);
+
+    // Hiding the panel from its own button leaves no control with the focus.
+    QTest::keyClick(form_->Button2, Qt::Key_Space);
+    QVERIFY(form_->Panel1->isHidden());
+    QCOMPARE(form_->size(), QSize(361, 217));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QCOMPARE(form_->Edit1->text(), QStringLiteral("195"));
+    QCOMPARE(form_->Edit3->text(), diameter);
+    QTest::keyClick(form_.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+
+    // Again by mouse, and Shift+Tab from the window goes to Button1.
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    QCOMPARE(form_->size(), QSize(361, 217));
+    QTest::keyClick(form_.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form_->Button1);
+}
+
+void WindowTest::tabVisitsTheInputsInDesignedOrder() {
+    const QList<QWidget*> order = {
+        form_->ComboBox1, form_->ComboBox3, form_->Edit2, form_->ComboBox2, form_->ComboBox4,
+        form_->Edit8,     form_->Edit13,    form_->Edit5, form_->Button1,   form_->Edit1};
+    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    // While the panel is shown, Button2 follows Button1.
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::keyClick(form_->Button1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->Button2);
+    QTest::keyClick(form_->Button2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+    // Entering an edit by the keyboard selects its text.
+    typeInto(form_->Edit8, "120");
+    QTest::keyClick(form_->Edit8, Qt::Key_Tab);
+    QTest::keyClick(form_->Edit13, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(form_->Edit8->selectedText(), QStringLiteral("120"));
+}
+
+void WindowTest::disclaimerTextIsAsDesigned() {
+    const QStringList lines = form_->Memo1->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 14); // 13 lines, each followed by a line break
+    QCOMPARE(lines.last(), QString());
+    for (qsizetype i = 0; i < 13; ++i)
+        QCOMPARE(lines[i], qText(tavrino::ui::disclaimerLines[static_cast<std::size_t>(i)]));
+    // The characters that are easy to get wrong, by code point.
+    QCOMPARE(lines[0], QStringLiteral("-免責事項-"));
+    QVERIFY(lines[6].contains(QChar(0xFF1F)));
+    QCOMPARE(lines[8], QString(43, u'-'));
+    QCOMPARE(lines[12], QString(43, u'-'));
+    QCOMPARE(lines[9], u"作成者\u3000\u3000\u3000\uFF1A\u3000Morvane"_qs);
+    QCOMPARE(lines[10], u"管理人\u3000\u3000\u3000\uFF1A\u3000Pendrik"_qs);
+    QCOMPARE(lines[11], u"サイトURL\u3000\uFF1A\u3000https://tavrino.example/"_qs);
+    QVERIFY(form_->Memo1->isReadOnly());
+    QCOMPARE(form_->Memo1->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(form_->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(form_->Button2->text(), QStringLiteral("閉じる"));
+}
+
+void WindowTest::screenReadersGetCaptionsAndValues() {
+    const QList<std::pair<QWidget*, QString>> names = {
+        {form_->Edit1, u"標準タイヤ タイヤ幅"_qs},
+        {form_->Edit4, u"比較タイヤ タイヤ外径"_qs},
+        {form_->Edit6, u"比較タイヤは標準タイヤに比べ"_qs},
+        {form_->Edit10, u"実際の数値 時速(Km/h)"_qs},
+        {form_->Edit5, u"給油量 （リットル）"_qs},
+        {form_->Button1, u"免責次項読んでね"_qs},
+        {form_->Label3, u"タイヤ幅"_qs},
+    };
+    for (const auto& [control, name] : names) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+    // On Linux Qt reports a list's selected item as its name; the captions and the role
+    // travel as its description.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form_->ComboBox2);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("80"));
+    QCOMPARE(list->text(QAccessible::Description),
+             u"比較タイヤ 偏平率（%）：比較タイヤの偏平率をパーセントで選択"_qs);
+    for (const auto& design : tavrino::ui::mainWindowLayout()) {
+        const QString name = qText(design.name);
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>(name));
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(name));
+        QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), qPrintable(name));
+    }
+    // The outputs read out what the pass wrote.
+    typeInto(form_->Edit1, "195");
+    pick(form_->ComboBox1, "65");
+    pick(form_->ComboBox3, "15");
+    QAccessibleInterface* diameter = QAccessible::queryAccessibleInterface(form_->Edit3);
+    QCOMPARE(diameter->text(QAccessible::Value), QStringLiteral("634.5"));
+    QVERIFY(diameter->state().readOnly);
+}
+
+void WindowTest::localeChangeRereadsTheDecimalSeparator() {
+    qputenv("LC_ALL", "C");
+    tavrino::numtext::setDecimalSeparator(',');
+    QEvent announcement(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &announcement);
+    QCOMPARE(tavrino::numtext::decimalSeparator(), '.');
+    qunsetenv("LC_ALL");
+}
+
+void WindowTest::titleComesFromTheExecutableName_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("plain name") << "/usr/bin/tavrino"
+                                << "tavrino";
+    QTest::newRow("capitals after the first") << "/opt/TYRECALC.BIN"
+                                              << "Tyrecalc";
+    QTest::newRow("mixed case") << "MyCalc.exe"
+                                << "Mycalc";
+    QTest::newRow("cut at the first dot") << "/home/u/tyre.calc.new.exe"
+                                          << "tyre";
+    QTest::newRow("dots in the directory") << "/home/u/v1.2/Tavrino"
+                                           << "Tavrino";
+    QTest::newRow("starts with a dot") << "/tmp/.Hidden"
+                                       << "";
+    QTest::newRow("Japanese name") << "/opt/タイヤCALC"
+                                   << "タイヤcalc";
+    QTest::newRow("only letters are lowered") << "/opt/X-RAY_9"
+                                              << "X-ray_9";
+}
+
+void WindowTest::titleComesFromTheExecutableName() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(QString::fromStdString(tavrino::ui::applicationTitle(path.toStdString())), title);
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

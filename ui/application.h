@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tavrino::ui {
+
+// What the program sets up before its window exists: the title derived from the executable's
+// name (the caption of every error box and the name the desktop knows the program by), the
+// application icon, the widget style, the lists' type-ahead interval and the decimal separator.
+void prepareApplication();
+
+} // namespace tavrino::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/layout.h"
+
+#include <QWidget>
+
+namespace tavrino::ui {
+
+// A lowered frame drawn on the window: a box, or only its top line. It takes no input.
+class Bevel : public QWidget {
+    Q_OBJECT
+
+public:
+    Bevel(BevelShape shape, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    BevelShape shape_;
+};
+
+} // namespace tavrino::ui

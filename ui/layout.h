@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+// The designed layout of the main window: one row per control, in creation order.
+namespace tavrino::ui {
+
+enum class ControlKind { Label, Bevel, Edit, List, Button, Panel, Memo };
+
+// The desktop colours the design names; system_colours.h maps them to the palette.
+enum class SystemColour { BtnFace, Window, WindowText, Menu, ScrollBar };
+
+enum class BevelShape { Box, TopLine };
+
+enum class ListItems { None, AspectRatio, WheelSize };
+
+struct ControlDesign {
+    std::string_view name; // the control's name, also its Qt object name
+    ControlKind kind;
+    int left;
+    int top;
+    int width;
+    int height;
+    std::string_view caption = {}; // labels and buttons
+    std::string_view parent = {};  // empty: the window itself
+    SystemColour background = SystemColour::BtnFace;
+    int fontPixels = 12; // character height of the control's font
+    bool readOnly = false;
+    bool tabStop = false;
+    int tabOrder = -1;  // within the parent; -1 for labels and bevels
+    bool border = true; // edits
+    BevelShape shape = BevelShape::Box;
+    ListItems items = ListItems::None;
+    // What a screen reader announces: the captions of these labels, joined by a space, or
+    // else the control's own caption, or else accessibleName.
+    std::array<std::string_view, 2> namedBy = {};
+    std::string_view accessibleName = {};
+    std::string_view description = {}; // the control's role, in Japanese
+};
+
+// Every control of the main window in creation order, which is also the stacking order:
+// a later control lies above an earlier one.
+std::span<const ControlDesign> mainWindowLayout();
+
+// Where FormCreate moves Panel1 from its design place to the right of the calculator.
+inline constexpr int panelLeftAtDesign = 376;
+
+} // namespace tavrino::ui

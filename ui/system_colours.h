@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calc/field_set.h"
+#include "ui/layout.h"
+
+#include <QColor>
+
+// The design's desktop colours, taken from the palette of the running desktop.
+namespace tavrino::ui {
+
+QColor systemColour(SystemColour colour);
+
+// The font colour of the size message.
+QColor messageColour(calc::Colour colour);
+
+} // namespace tavrino::ui

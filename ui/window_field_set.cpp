@@ -1,0 +1,55 @@
+#include "ui/window_field_set.h"
+
+#include "ui/system_colours.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace tavrino::ui {
+
+WindowFieldSet::WindowFieldSet(QWidget& window) {
+    for (std::size_t i = 0; i < fieldCount; ++i) {
+        const std::string_view name = calc::fieldName(static_cast<calc::Field>(i));
+        controls_[i] = window.findChild<QWidget*>(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        Q_ASSERT(controls_[i] != nullptr);
+    }
+}
+
+QLineEdit& WindowFieldSet::edit(calc::Field field) const {
+    return *static_cast<QLineEdit*>(controls_[static_cast<std::size_t>(field)]);
+}
+
+QComboBox& WindowFieldSet::list(calc::Field field) const {
+    return *static_cast<QComboBox*>(controls_[static_cast<std::size_t>(field)]);
+}
+
+std::string WindowFieldSet::text(calc::Field field) const {
+    return edit(field).text().toStdString();
+}
+
+std::string WindowFieldSet::selectedItem(calc::Field field) const {
+    const QComboBox& combo = list(field);
+    return combo.itemText(combo.currentIndex()).toStdString();
+}
+
+void WindowFieldSet::write(calc::Field output, std::string_view text) {
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QLineEdit& target = edit(output);
+    // Writing the text an output already holds changes nothing, not even the caret.
+    if (target.text() != shown)
+        target.setText(shown);
+}
+
+void WindowFieldSet::clear(calc::Field output) {
+    write(output, {});
+}
+
+void WindowFieldSet::setMessageColour(calc::Colour colour) {
+    QLineEdit& message = edit(calc::Field::Edit6);
+    QPalette palette = message.palette();
+    palette.setColor(QPalette::Text, messageColour(colour));
+    message.setPalette(palette);
+}
+
+} // namespace tavrino::ui

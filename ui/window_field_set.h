@@ -1,0 +1,34 @@
+#pragma once
+
+#include "calc/field_set.h"
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace tavrino::ui {
+
+// The field set over the window's controls, found by their names. It holds no values:
+// every read and write goes to a control.
+class WindowFieldSet : public calc::FieldSet {
+public:
+    explicit WindowFieldSet(QWidget& window);
+
+    std::string text(calc::Field edit) const override;
+    std::string selectedItem(calc::Field list) const override;
+    void write(calc::Field output, std::string_view text) override;
+    void clear(calc::Field output) override;
+    void setMessageColour(calc::Colour colour) override;
+
+private:
+    static constexpr std::size_t fieldCount = static_cast<std::size_t>(calc::Field::Edit7) + 1;
+
+    QLineEdit& edit(calc::Field field) const;
+    QComboBox& list(calc::Field field) const;
+
+    std::array<QWidget*, fieldCount> controls_{};
+};
+
+} // namespace tavrino::ui

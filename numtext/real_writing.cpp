@@ -2,10 +2,111 @@
 
 #include "numtext/decimal_separator.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace tavrino::numtext {
+
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr std::uint64_t tenTo17 = 100'000'000'000'000'000;
+constexpr std::uint64_t tenTo18 = 1'000'000'000'000'000'000;
+
+constexpr std::array<Uint128, 23> powersOfTen = [] {
+    std::array<Uint128, 23> powers{};
+    Uint128 power = 1;
+    for (auto& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// A positive finite magnitude as 18 significant digits: digits in [10^17, 10^18), and the
+// decimal exponent E with magnitude ≈ 0.d1d2...d18 × 10^E.
+struct EighteenDigits {
+    std::uint64_t digits;
+    int exponent;
+};
+
+// The exact binary value m × 2^e times 10^k is at most 127 bits wide for the magnitudes of
+// everyday numbers (1E-5 up to 1E18), so the 18 digits come from one integer product, rounded
+// to nearest with ties to even. Other magnitudes return false.
+bool eighteenDigitsByInteger(double magnitude, EighteenDigits& result) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0)
+        return false; // subnormal
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
+                                                                                  << 52;
+    const int binaryExponent = biased - 1075; // magnitude = significand × 2^binaryExponent
+
+    // log10(2) ≈ 0.30103: a first guess of E that is at most one off.
+    int exponent = ((binaryExponent + 53) * 78913) >> 18;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int scale = 18 - exponent; // k
+        if (scale < 0 || scale > 22)
+            return false;
+        const Uint128 scaled = Uint128{significand} * powersOfTen[static_cast<std::size_t>(scale)];
+        Uint128 whole;
+        Uint128 rest = 0;
+        Uint128 half = 0;
+        if (binaryExponent >= 0) {
+            if (binaryExponent > 10)
+                return false;
+            whole = scaled << binaryExponent;
+        } else {
+            const int shift = -binaryExponent;
+            if (shift > 126)
+                return false;
+            whole = scaled >> shift;
+            rest = scaled & ((Uint128{1} << shift) - 1);
+            half = Uint128{1} << (shift - 1);
+        }
+        if (whole >= tenTo18) {
+            ++exponent;
+            continue;
+        }
+        if (whole < tenTo17) {
+            --exponent;
+            continue;
+        }
+        auto digits = static_cast<std::uint64_t>(whole);
+        if (rest > half || (rest == half && half != 0 && (digits & 1) != 0))
+            ++digits;
+        if (digits == tenTo18) {
+            digits = tenTo17;
+            ++exponent;
+        }
+        result = {digits, exponent};
+        return true;
+    }
+    return false;
+}
+
+// Any magnitude: the exact 18 digits from the library's correctly rounded scientific format,
+// "d.ddddddddddddddddde+XX".
+EighteenDigits eighteenDigitsByText(double magnitude) {
+    char text[32];
+    const auto written =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17);
+    std::uint64_t digits = static_cast<std::uint64_t>(text[0] - '0');
+    for (int i = 2; i < 19; ++i)
+        digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    const char* p = text + 20; // the exponent's sign
+    const bool negative = *p == '-';
+    int exponent = 0;
+    for (++p; p < written.ptr; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    return {digits, (negative ? -exponent : exponent) + 1};
+}
+
+} // namespace
 
 std::string writeReal(double value) {
     if (value == 0) // either sign
@@ -17,39 +118,24 @@ std::string writeReal(double value) {
     if (std::isinf(value))
         return value < 0 ? "-INF" : "INF";
 
-    // 18 significant digits of the exact binary value, rounded to nearest, ties to even:
-    // "d.ddddddddddddddddde+XX".
-    char exact[32];
-    const auto written = std::to_chars(exact, exact + sizeof exact, std::fabs(value),
-                                       std::chars_format::scientific, 17);
-    char digits[18];
-    digits[0] = exact[0];
-    for (int i = 1; i < 18; ++i)
-        digits[i] = exact[i + 1];
-    int exponent = 0; // the magnitude is 0.d1d2... times 10^exponent
-    {
-        const char* p = exact + 20; // after "e"
-        const bool negativeExponent = *p == '-';
-        int e = 0;
-        for (++p; p < written.ptr; ++p)
-            e = e * 10 + (*p - '0');
-        exponent = (negativeExponent ? -e : e) + 1;
-    }
+    const double magnitude = std::fabs(value);
+    EighteenDigits exact;
+    if (!eighteenDigitsByInteger(magnitude, exact))
+        exact = eighteenDigitsByText(magnitude);
 
-    // Down to 15 digits, half up on the 18: a 16th digit of 5 or more carries into the 15th.
-    int count = 15;
-    if (digits[15] >= '5') {
-        int i = 14;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i < 0) {
-            digits[0] = '1';
-            count = 1;
-            ++exponent;
-        } else {
-            ++digits[i];
-        }
+    // Down to 15 digits, half up on the 18: a 16th digit of 5 or more carries into the 15th,
+    // and a carry out of the first digit leaves "1" with the exponent one higher.
+    std::uint64_t kept = exact.digits / 1000;
+    int exponent = exact.exponent;
+    if (exact.digits / 100 % 10 >= 5)
+        ++kept;
+    if (kept == 1'000'000'000'000'000) {
+        kept /= 10;
+        ++exponent;
     }
+    char digits[16];
+    std::to_chars(digits, digits + sizeof digits, kept); // exactly 15 digits
+    int count = 15;
     while (count > 1 && digits[count - 1] == '0')
         --count;
 

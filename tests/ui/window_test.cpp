@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -177,6 +179,7 @@ void WindowTest::startsWithListsSetAndOutputsEmpty() {
              QApplication::palette().color(QPalette::WindowText));
     QVERIFY(form_->Panel1->isHidden());
     QCOMPARE(form_->Panel1->pos(), QPoint(0, 0));
+    QCOMPARE(QApplication::windowIcon().actualSize(QSize(32, 32)), QSize(32, 32));
     QCOMPARE(QApplication::focusWidget(), form_->Edit1);
 }
 
@@ -231,6 +234,14 @@ void WindowTest::textsUseAJapaneseFaceAtDesignedSizes() {
         QCOMPARE(shown.family(), face);
         QCOMPARE(shown.pixelSize(), pixels);
     }
+    // The widest item fits the text field of a 49-pixel list beside its arrow.
+    QComboBox* list = form_->ComboBox1;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    QVERIFY(field.width() >= list->fontMetrics().horizontalAdvance(QStringLiteral("100")));
 }
 
 void WindowTest::comparisonShowsTheExampleDigits_data() {

@@ -20,7 +20,6 @@ ParsedNumber parseNumber(std::string_view text) {
     // The same number in the form std::from_chars reads ("-123.45e-6"); it rounds the exact
     // decimal value to double, to nearest, ties to even.
     std::string plain;
-    plain.reserve(form->integerDigits.size() + form->fractionDigits.size() + 24);
     if (form->negative)
         plain += '-';
     if (form->integerDigits.empty())

@@ -178,6 +178,22 @@ void BigUnsigned::divide(const BigUnsigned& dividend, const BigUnsigned& divisor
     assert(!divisor.isZero());
     quotient = {};
     remainder = {};
+    if (divisor.limbs_.size() <= 2) {
+        // Limb by limb: the running remainder stays below the divisor, so each quotient limb
+        // fits 32 bits.
+        const std::uint64_t d = divisor.low64();
+        __extension__ unsigned __int128 rest = 0; // a GCC and Clang type
+        quotient.limbs_.assign(dividend.limbs_.size(), 0);
+        for (std::size_t i = dividend.limbs_.size(); i-- > 0;) {
+            rest = (rest << 32) | dividend.limbs_[i];
+            quotient.limbs_[i] = static_cast<std::uint32_t>(rest / d);
+            rest %= d;
+        }
+        quotient.trim();
+        remainder = BigUnsigned(static_cast<std::uint64_t>(rest));
+        return;
+    }
+    // Binary long division for wide divisors.
     const std::int64_t length = dividend.bitLength();
     quotient.limbs_.assign(static_cast<std::size_t>((length + 31) / 32), 0);
     for (std::int64_t i = length - 1; i >= 0; --i) {

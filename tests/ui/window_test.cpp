@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
@@ -224,8 +225,10 @@ void WindowTest::controlsStandWhereDesigned() {
 
 void WindowTest::textsUseAJapaneseFaceAtDesignedSizes() {
     const QString face = tavrino::ui::japaneseFace();
-    // This machine has no "ＭＳ Ｐゴシック"; the IPA font is installed with the build tools.
-    QCOMPARE(face, QStringLiteral("IPAPGothic"));
+    // The IPA font comes with the build tools; "ＭＳ Ｐゴシック" is used where installed.
+    const QString designFace = u"ＭＳ Ｐゴシック"_qs;
+    QCOMPARE(face, QFontDatabase::families().contains(designFace) ? designFace
+                                                                  : QStringLiteral("IPAPGothic"));
     const QList<std::pair<QWidget*, int>> sizes = {
         {form_->Label1, 12}, {form_->Button1, 12}, {form_->Memo1, 12},    {form_->Edit6, 12},
         {form_->Edit1, 16},  {form_->Edit7, 16},   {form_->ComboBox4, 16}};
@@ -558,12 +561,14 @@ void WindowTest::screenReadersGetCaptionsAndValues() {
 }
 
 void WindowTest::localeChangeRereadsTheDecimalSeparator() {
+    const QByteArray saved = qgetenv("LC_ALL");
     qputenv("LC_ALL", "C");
     tavrino::numtext::setDecimalSeparator(',');
     QEvent announcement(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &announcement);
-    QCOMPARE(tavrino::numtext::decimalSeparator(), '.');
-    qunsetenv("LC_ALL");
+    const char reread = tavrino::numtext::decimalSeparator();
+    saved.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", saved);
+    QCOMPARE(reread, '.');
 }
 
 void WindowTest::titleComesFromTheExecutableName_data() {

@@ -25,8 +25,10 @@ std::string slurp(const std::string& path) {
 
 // `arguments` are fixed texts of the tests, never outside input.
 Outcome run(const std::string& arguments, const std::string& input = "") {
-    const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "cli_in.txt", out = dir + "cli_out.txt", err = dir + "cli_err.txt";
+    // ctest runs the tests of this program side by side: each test gets files of its own.
+    const std::string base = ::testing::TempDir() + "tavrino_cli_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string in = base + ".in", out = base + ".out", err = base + ".err";
     std::ofstream(in, std::ios::binary) << input;
     const std::string command = std::string("LC_ALL=C '") + TAVRINO_CLI + "' " + arguments + " <'" +
                                 in + "' >'" + out + "' 2>'" + err + "'";

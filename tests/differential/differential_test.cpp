@@ -238,7 +238,11 @@ TEST(Differential, RealTextWritingAndDigitCut) {
     Random random(7);
     for (int i = 0; i < 30000; ++i) {
         double value = 0;
-        switch (random.between(0, 3)) {
+        switch (random.between(0, 4)) {
+        case 4: // everyday magnitudes, about 1E-24 to 1E19
+            value = std::ldexp(static_cast<double>(random.bits() >> 11),
+                               static_cast<int>(random.between(-132, 10)));
+            break;
         case 0: // any finite double
             do {
                 value = std::bit_cast<double>(random.bits());

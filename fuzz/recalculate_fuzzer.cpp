@@ -228,9 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(full.edit10.empty() == in.speed.empty(), "actual speed written without reading",
               where);
         check(full.edit10.empty() || readsAsReal(full.edit10),
-              "an actual speed text that does "
-              "not read back",
-              where);
+              "an actual speed text that does not read back", where);
     }
 
     // Up to the actual distance.
@@ -252,6 +250,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Only the fuel economy is left to fail.
         check(!in.trip.empty() && !in.litres.empty(), "a failure with nothing left to fail", where);
         check(!full.edit15.empty(), "the actual distance missing before the fuel economy", where);
+        const std::string& error = *full.error;
+        check(error == "EConvertError: " + numtext::EConvertError::notReal(in.litres).message() ||
+                  error.starts_with("EOverflow: ") || error.starts_with("EZeroDivide: ") ||
+                  error.starts_with("EInvalidOp: "),
+              "an error the fuel economy cannot raise", where + " " + error);
         return 0;
     }
     check(isSizeMessage(full), "no size message after a complete pass", where);

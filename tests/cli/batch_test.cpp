@@ -27,7 +27,7 @@ BatchResult batch(const std::string& input) {
     return result;
 }
 
-TEST(Batch, AnswersAFullComparisonWithTheWindowsTexts) {
+TEST(Batch, AnswersAFullComparisonWithTheTextsTheWindowShows) {
     const auto result =
         batch(R"({"Edit1":"195","ComboBox1":"65","ComboBox3":"15","Edit2":"205","ComboBox2":"55",)"
               R"("ComboBox4":"16","Edit8":"100","Edit13":"1000","Edit5":"40"})"

@@ -40,6 +40,7 @@ private:
     void checkConsistent(TForm1& form, int step);
 
     std::mt19937 random_;
+    std::mt19937 dismissRandom_; // apart, so that the boxes do not shift the events
     int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
     template <typename T, std::size_t N> T pick(const std::array<T, N>& items) {
         return items[static_cast<std::size_t>(between(0, static_cast<int>(N) - 1))];
@@ -79,6 +80,7 @@ void SoakTest::randomEventsLeaveTheWindowConsistent() {
     QFETCH(unsigned, seed);
     QFETCH(char, separator);
     random_.seed(seed);
+    dismissRandom_.seed(seed);
     tavrino::numtext::setDecimalSeparator(separator);
     boxes_ = 0;
     boxesWithoutMessage_ = 0;
@@ -100,7 +102,7 @@ void SoakTest::randomEventsLeaveTheWindowConsistent() {
         // Only the calculator's own errors reach the box, each with its message.
         if (box->text().isEmpty())
             ++boxesWithoutMessage_;
-        switch (between(0, 2)) {
+        switch (std::uniform_int_distribution(0, 2)(dismissRandom_)) {
         case 0:
             box->button(QMessageBox::Ok)->click();
             break;

@@ -1,5 +1,6 @@
 // Runs the built tavrino-cli as a process, the way scripts and other tools use it.
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,15 +27,19 @@ std::string slurp(const std::string& path) {
 
 // `arguments` are fixed texts of the tests, never outside input.
 Outcome run(const std::string& arguments, const std::string& input = "") {
-    // ctest runs the tests of this program side by side: each test gets files of its own.
-    const std::string base = ::testing::TempDir() + "tavrino_cli_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // ctest runs these tests side by side, and other build trees may run them too: each run of
+    // each test gets files of its own.
+    const std::string base = ::testing::TempDir() + "tavrino_cli_" + std::to_string(getpid()) +
+                             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string in = base + ".in", out = base + ".out", err = base + ".err";
     std::ofstream(in, std::ios::binary) << input;
     const std::string command = std::string("LC_ALL=C '") + TAVRINO_CLI + "' " + arguments + " <'" +
                                 in + "' >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+    for (const std::string& file : {in, out, err})
+        std::remove(file.c_str());
+    return outcome;
 }
 
 std::vector<std::string> lines(const std::string& text) {

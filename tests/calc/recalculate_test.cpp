@@ -51,6 +51,14 @@ Texts tyres(std::string_view standard, std::string_view comparison, Texts readin
     return texts;
 }
 
+MemoryFieldSet fieldsWith(const Texts& texts) {
+    MemoryFieldSet fields;
+    for (const auto& [field, text] : texts) {
+        fields.set(field, text);
+    }
+    return fields;
+}
+
 struct PassCase {
     const char* name;
     Texts inputs;
@@ -71,12 +79,9 @@ protected:
 
 TEST_P(RecalculateTest, WritesOutputsInOrderAndStopsAtTheFirstError) {
     const PassCase& c = GetParam();
-    MemoryFieldSet fields;
+    MemoryFieldSet fields = fieldsWith(c.inputs);
     fields.set(Field::Edit6, previousMessage);
     fields.setMessageColour(previousColour);
-    for (const auto& [field, text] : c.inputs) {
-        fields.set(field, text);
-    }
 
     std::string errorClass, errorMessage;
     try {
@@ -339,10 +344,7 @@ TEST(RecalculateNearZeroDiameter, GivesAHugeButFiniteRatio) {
     // The standard diameter comes out a shade below zero, so the ratio is a huge negative
     // number and the percentage leaves fixed notation; the cut keeps its exponent.
     numtext::setDecimalSeparator('.');
-    MemoryFieldSet fields;
-    for (const auto& [field, text] : tyres("-508/30/12", "195/65/15")) {
-        fields.set(field, text);
-    }
+    MemoryFieldSet fields = fieldsWith(tyres("-508/30/12", "195/65/15"));
     ASSERT_NO_THROW(Recalculate(fields));
     EXPECT_EQ(fields.text(Field::Edit3), "-1.70530256582424E-14");
     EXPECT_EQ(fields.text(Field::Edit6), "約 3.72E18%　小さいです");
@@ -351,10 +353,7 @@ TEST(RecalculateNearZeroDiameter, GivesAHugeButFiniteRatio) {
 
 TEST(RecalculateDecimalSeparator, CommaReadsAndWritesButTheCutLooksForADot) {
     numtext::setDecimalSeparator(',');
-    MemoryFieldSet fields;
-    for (const auto& [field, text] : usual({{Edit8, "100"}, {Edit13, "1000"}, {Edit5, "40,0"}})) {
-        fields.set(field, text);
-    }
+    MemoryFieldSet fields = fieldsWith(usual({{Edit8, "100"}, {Edit13, "1000"}, {Edit5, "40,0"}}));
     Recalculate(fields);
     numtext::setDecimalSeparator('.');
     EXPECT_EQ(fields.text(Field::Edit3), "634,5");

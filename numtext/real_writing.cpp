@@ -43,7 +43,7 @@ bool eighteenDigitsByInteger(double magnitude, EighteenDigits& result) {
     if (biased == 0)
         return false; // subnormal
     const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
-                                                                                  << 52;
+                                                                                    << 52;
     const int binaryExponent = biased - 1075; // magnitude = significand × 2^binaryExponent
 
     // log10(2) ≈ 0.30103: a first guess of E that is at most one off.

@@ -81,12 +81,7 @@ Outcome runPass(const Inputs& in) {
 }
 
 bool readsAsReal(const std::string& text) {
-    try {
-        numtext::readReal(text);
-        return true;
-    } catch (const numtext::EConvertError&) {
-        return false;
-    }
+    return numtext::tryReadReal(text).has_value();
 }
 
 bool readsAsInteger(const std::string& text) {

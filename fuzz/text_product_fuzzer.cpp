@@ -21,14 +21,6 @@ using tavrino::fuzz::check;
 namespace numtext = tavrino::numtext;
 using Status = numtext::ParsedNumber::Status;
 
-std::optional<long double> tryRead(const std::string& text) {
-    try {
-        return numtext::readReal(text);
-    } catch (const numtext::EConvertError&) {
-        return std::nullopt;
-    }
-}
-
 // Both readings approximate the same decimal value: real text reading within its roundings
 // (one per digit and per power of ten), the parser to the nearest double.
 bool close(double parsed, long double read) {
@@ -49,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = provider.ConsumeRemainingBytesAsString();
 
     const numtext::ParsedNumber parsed = numtext::parseNumber(text);
-    const std::optional<long double> read = tryRead(text);
+    const std::optional<long double> read = numtext::tryReadReal(text);
     if (parsed.status == Status::ok) {
         check(std::isfinite(parsed.value), "the parser gave an infinity or NaN", text);
         // Past 5120 fraction digits real text reading gives 0 on purpose.

@@ -1,20 +1,32 @@
 #include "calc/field_set.h"
 
-#include <array>
+#include <algorithm>
 
 namespace tavrino::calc {
 
 std::string_view fieldName(Field field) {
-    static constexpr std::array<std::string_view, 15> names = {
-        "Edit1", "ComboBox1", "ComboBox3", "Edit2", "ComboBox2", "ComboBox4", "Edit8", "Edit13",
-        "Edit5", "Edit3",     "Edit4",     "Edit6", "Edit10",    "Edit15",    "Edit7"};
-    return names[static_cast<std::size_t>(field)];
+    return fieldNames[static_cast<std::size_t>(field)];
+}
+
+std::optional<Field> fieldNamed(std::string_view name) {
+    const auto found = std::find(fieldNames.begin(), fieldNames.end(), name);
+    if (found == fieldNames.end())
+        return std::nullopt;
+    return static_cast<Field>(found - fieldNames.begin());
 }
 
 std::string_view colourName(Colour colour) {
-    static constexpr std::array<std::string_view, 4> names = {"clWindowText", "clBlue", "clRed",
-                                                              "clBlack"};
+    static constexpr std::array<std::string_view, colours.size()> names = {"clWindowText", "clBlue",
+                                                                           "clRed", "clBlack"};
     return names[static_cast<std::size_t>(colour)];
+}
+
+std::optional<Colour> colourNamed(std::string_view name) {
+    for (const Colour colour : colours) {
+        if (colourName(colour) == name)
+            return colour;
+    }
+    return std::nullopt;
 }
 
 } // namespace tavrino::calc

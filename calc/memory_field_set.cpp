@@ -5,18 +5,18 @@
 namespace tavrino::calc {
 
 MemoryFieldSet::MemoryFieldSet() {
-    set(Field::ComboBox1, aspectRatioItems[aspectRatioStartIndex]);
-    set(Field::ComboBox2, aspectRatioItems[aspectRatioStartIndex]);
-    set(Field::ComboBox3, wheelSizeItems[wheelSizeStartIndex]);
-    set(Field::ComboBox4, wheelSizeItems[wheelSizeStartIndex]);
+    for (const Field input : inputFields) {
+        if (const auto list = listOf(input))
+            set(input, list->startItem);
+    }
 }
 
 std::string MemoryFieldSet::text(Field edit) const {
-    return texts_[static_cast<int>(edit)];
+    return texts_[static_cast<std::size_t>(edit)];
 }
 
 std::string MemoryFieldSet::selectedItem(Field list) const {
-    return texts_[static_cast<int>(list)];
+    return texts_[static_cast<std::size_t>(list)];
 }
 
 void MemoryFieldSet::write(Field output, std::string_view text) {
@@ -24,7 +24,7 @@ void MemoryFieldSet::write(Field output, std::string_view text) {
 }
 
 void MemoryFieldSet::clear(Field output) {
-    texts_[static_cast<int>(output)].clear();
+    texts_[static_cast<std::size_t>(output)].clear();
 }
 
 void MemoryFieldSet::setMessageColour(Colour colour) {
@@ -32,7 +32,7 @@ void MemoryFieldSet::setMessageColour(Colour colour) {
 }
 
 void MemoryFieldSet::set(Field field, std::string_view text) {
-    texts_[static_cast<int>(field)] = text;
+    texts_[static_cast<std::size_t>(field)] = text;
 }
 
 } // namespace tavrino::calc

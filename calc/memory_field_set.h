@@ -24,7 +24,6 @@ public:
     Colour messageColour() const { return colour_; }
 
 private:
-    static constexpr int fieldCount = static_cast<int>(Field::Edit7) + 1;
     std::array<std::string, fieldCount> texts_;
     Colour colour_ = Colour::clWindowText;
 };

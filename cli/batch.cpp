@@ -16,7 +16,6 @@
 
 namespace tavrino::cli {
 
-using calc::Colour;
 using calc::Field;
 using Json = nlohmann::ordered_json;
 
@@ -28,47 +27,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-constexpr Field inputs[] = {Field::Edit1,     Field::ComboBox1, Field::ComboBox3, Field::Edit2,
-                            Field::ComboBox2, Field::ComboBox4, Field::Edit8,     Field::Edit13,
-                            Field::Edit5,     Field::Edit6};
-constexpr Field outputs[] = {Field::Edit3,  Field::Edit4, Field::Edit10,
-                             Field::Edit15, Field::Edit7, Field::Edit6};
-constexpr Colour colours[] = {Colour::clWindowText, Colour::clBlue, Colour::clRed, Colour::clBlack};
 constexpr std::string_view colourKey = "Edit6Color";
 
-std::optional<Field> inputNamed(std::string_view name) {
-    for (Field field : inputs) {
-        if (calc::fieldName(field) == name) {
-            return field;
-        }
-    }
+// A line names inputs, and may give the size message an earlier pass left.
+std::optional<Field> settableNamed(std::string_view name) {
+    const auto field = calc::fieldNamed(name);
+    if (field &&
+        (*field == Field::Edit6 || std::find(calc::inputFields.begin(), calc::inputFields.end(),
+                                             *field) != calc::inputFields.end()))
+        return field;
     return std::nullopt;
-}
-
-std::optional<Colour> colourNamed(std::string_view name) {
-    for (Colour colour : colours) {
-        if (calc::colourName(colour) == name) {
-            return colour;
-        }
-    }
-    return std::nullopt;
-}
-
-// A real drop-down list can only hold one of its items.
-bool isListItem(Field field, std::string_view text) {
-    const auto holds = [text](const auto& items) {
-        return std::find(items.begin(), items.end(), text) != items.end();
-    };
-    switch (field) {
-    case Field::ComboBox1:
-    case Field::ComboBox2:
-        return holds(calc::aspectRatioItems);
-    case Field::ComboBox3:
-    case Field::ComboBox4:
-        return holds(calc::wheelSizeItems);
-    default:
-        return true;
-    }
 }
 
 Json parseObject(const std::string& line) {
@@ -105,18 +73,19 @@ void readFieldSet(const std::string& line, calc::MemoryFieldSet& fields) {
         }
         const auto& text = value.get_ref<const std::string&>();
         if (key == colourKey) {
-            const auto colour = colourNamed(text);
+            const auto colour = calc::colourNamed(text);
             if (!colour) {
                 throw BadLine("'" + text + "' は Edit6Color の色ではありません");
             }
             fields.setMessageColour(*colour);
             continue;
         }
-        const auto field = inputNamed(key);
+        const auto field = settableNamed(key);
         if (!field) {
             throw BadLine("'" + key + "' は入力の名前ではありません");
         }
-        if (!isListItem(*field, text)) {
+        const auto list = calc::listOf(*field);
+        if (list && !list->holds(text)) {
             throw BadLine("'" + text + "' は " + key + " の項目にありません");
         }
         fields.set(*field, text);
@@ -125,7 +94,7 @@ void readFieldSet(const std::string& line, calc::MemoryFieldSet& fields) {
 
 Json passAnswer(const calc::MemoryFieldSet& fields, const numtext::Exception* error) {
     Json answer;
-    for (Field field : outputs) {
+    for (const Field field : calc::outputFields) {
         answer[std::string(calc::fieldName(field))] = fields.text(field);
     }
     answer[std::string(colourKey)] = calc::colourName(fields.messageColour());

@@ -23,12 +23,10 @@ public:
     void setMessageColour(calc::Colour colour) override;
 
 private:
-    static constexpr std::size_t fieldCount = static_cast<std::size_t>(calc::Field::Edit7) + 1;
-
     QLineEdit& edit(calc::Field field) const;
     QComboBox& list(calc::Field field) const;
 
-    std::array<QWidget*, fieldCount> controls_{};
+    std::array<QWidget*, calc::fieldCount> controls_{};
 };
 
 } // namespace tavrino::ui

@@ -1,7 +1,7 @@
 // Integer text reading: every text is either read or rejected with the documented message,
 // and the exact model's reading of the decimal and hexadecimal forms agrees with it.
+#include "exact/model.h"
 #include "fuzz/fuzz_check.h"
-#include "model.h"
 #include "numtext/errors.h"
 #include "numtext/integer_text.h"
 
@@ -15,13 +15,13 @@ namespace {
 
 using tavrino::fuzz::check;
 namespace numtext = tavrino::numtext;
-namespace model = tavrino::differential::model;
+namespace exact = tavrino::exact;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<std::int32_t> expected = model::readInteger(text);
+    const std::optional<std::int32_t> expected = exact::readInteger(text);
     try {
         const std::int32_t value = numtext::readInteger(text);
         check(expected.has_value(), "accepted a text that is no integer", text);

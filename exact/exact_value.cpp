@@ -1,11 +1,11 @@
-#include "exact_value.h"
+#include "exact/exact_value.h"
 
 #include <cassert>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
-namespace tavrino::differential {
+namespace tavrino::exact {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the model reads long double as the x87 extended format");
@@ -86,7 +86,7 @@ int compare(const ExactValue& a, const ExactValue& b) {
     BigUnsigned ma, mb;
     std::int64_t exponent = 0;
     align(a, b, ma, mb, exponent);
-    const int magnitude = tavrino::differential::compare(ma, mb);
+    const int magnitude = tavrino::exact::compare(ma, mb);
     return aNegative ? -magnitude : magnitude;
 }
 
@@ -111,7 +111,7 @@ ExactValue add(const ExactValue& a, const ExactValue& b) {
     if (a.negative == b.negative) {
         result.negative = a.negative;
         result.mantissa = ma + mb;
-    } else if (tavrino::differential::compare(ma, mb) >= 0) {
+    } else if (tavrino::exact::compare(ma, mb) >= 0) {
         result.negative = a.negative;
         result.mantissa = ma - mb;
     } else {
@@ -191,4 +191,4 @@ Rounded roundedQuotient(const ExactValue& a, const ExactValue& b, const Format& 
                          a.exponent - b.exponent - shift - 1, format);
 }
 
-} // namespace tavrino::differential
+} // namespace tavrino::exact

@@ -6,7 +6,7 @@
 
 // A non-negative integer of any size, just enough arithmetic for exact binary and decimal
 // values: no floating point anywhere.
-namespace tavrino::differential {
+namespace tavrino::exact {
 
 class BigUnsigned {
 public:
@@ -47,4 +47,4 @@ private:
 
 int compare(const BigUnsigned& a, const BigUnsigned& b); // -1, 0 or 1
 
-} // namespace tavrino::differential
+} // namespace tavrino::exact

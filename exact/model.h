@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exact_value.h"
+#include "exact/exact_value.h"
 
 #include <cstdint>
 #include <map>
@@ -11,7 +11,7 @@
 
 // An independent model of the calculator's number texts and arithmetic, built on exact values
 // with every rounding explicit. It shares no code with the production libraries.
-namespace tavrino::differential::model {
+namespace tavrino::exact {
 
 // An error of the modelled system: its kind ("EOverflow") and its message as stored.
 struct Failure {
@@ -60,4 +60,4 @@ struct PassRecord {
 };
 PassRecord recalculate(std::map<std::string, std::string>& fields, char separator);
 
-} // namespace tavrino::differential::model
+} // namespace tavrino::exact

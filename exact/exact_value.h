@@ -1,13 +1,13 @@
 #pragma once
 
-#include "big_unsigned.h"
+#include "exact/big_unsigned.h"
 
 #include <cstdint>
 #include <string>
 
 // Exact binary values (±m × 2^e) with explicit rounding into the single, double and extended
 // formats: the independent model that the production arithmetic is compared with.
-namespace tavrino::differential {
+namespace tavrino::exact {
 
 struct ExactValue {
     bool negative = false;
@@ -59,4 +59,4 @@ Rounded round(const ExactValue& value, const Format& format);
 // The quotient a / b (b not zero) rounded once to the format.
 Rounded roundedQuotient(const ExactValue& a, const ExactValue& b, const Format& format);
 
-} // namespace tavrino::differential
+} // namespace tavrino::exact

@@ -1,8 +1,8 @@
-#include "model.h"
+#include "exact/model.h"
 
 #include <array>
 
-namespace tavrino::differential::model {
+namespace tavrino::exact {
 
 namespace {
 
@@ -491,4 +491,4 @@ PassRecord recalculate(std::map<std::string, std::string>& fields, char separato
     return pass.record_;
 }
 
-} // namespace tavrino::differential::model
+} // namespace tavrino::exact

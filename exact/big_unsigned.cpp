@@ -1,9 +1,9 @@
-#include "big_unsigned.h"
+#include "exact/big_unsigned.h"
 
 #include <algorithm>
 #include <cassert>
 
-namespace tavrino::differential {
+namespace tavrino::exact {
 
 BigUnsigned::BigUnsigned(std::uint64_t value) {
     while (value != 0) {
@@ -239,4 +239,4 @@ std::string BigUnsigned::toDecimal() const {
     return {reversed.rbegin(), reversed.rend()};
 }
 
-} // namespace tavrino::differential
+} // namespace tavrino::exact

@@ -4,11 +4,11 @@
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 #include "numtext/real_text.h"
+#include "tests/support/same_bits.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 #include <string>
@@ -16,6 +16,7 @@
 namespace {
 
 using tavrino::fuzz::check;
+using tavrino::testing::sameBits;
 namespace numtext = tavrino::numtext;
 
 std::optional<long double> read(const std::string& text) {
@@ -25,10 +26,6 @@ std::optional<long double> read(const std::string& text) {
         tavrino::fuzz::checkConvertError(error, numtext::EConvertError::notReal(text));
         return std::nullopt;
     }
-}
-
-bool sameBits(long double a, long double b) {
-    return std::memcmp(&a, &b, 10) == 0; // the 80 bits of the x87 format
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "numtext/errors.h"
 #include "numtext/integer_text.h"
 #include "numtext/real_text.h"
+#include "tests/support/field_texts.h"
 
 #include <array>
 #include <cstddef>
@@ -43,20 +44,14 @@ struct Outcome {
 };
 
 Outcome runPass(const Inputs& in) {
+    tavrino::testing::FieldTexts texts = {
+        {Field::Edit1, in.width1}, {Field::ComboBox1, in.aspect1}, {Field::ComboBox3, in.wheel1},
+        {Field::Edit2, in.width2}, {Field::ComboBox2, in.aspect2}, {Field::ComboBox4, in.wheel2},
+        {Field::Edit8, in.speed},  {Field::Edit13, in.trip},       {Field::Edit5, in.litres}};
+    for (const Field output : calc::outputFields)
+        texts.emplace_back(output, output == Field::Edit6 ? in.message : in.staleOutput);
     calc::MemoryFieldSet fields;
-    fields.set(Field::Edit1, in.width1);
-    fields.set(Field::ComboBox1, in.aspect1);
-    fields.set(Field::ComboBox3, in.wheel1);
-    fields.set(Field::Edit2, in.width2);
-    fields.set(Field::ComboBox2, in.aspect2);
-    fields.set(Field::ComboBox4, in.wheel2);
-    fields.set(Field::Edit8, in.speed);
-    fields.set(Field::Edit13, in.trip);
-    fields.set(Field::Edit5, in.litres);
-    for (const Field output :
-         {Field::Edit3, Field::Edit4, Field::Edit10, Field::Edit15, Field::Edit7})
-        fields.set(output, in.staleOutput);
-    fields.set(Field::Edit6, in.message);
+    tavrino::testing::fill(fields, texts);
     fields.setMessageColour(in.colour);
 
     Outcome outcome;

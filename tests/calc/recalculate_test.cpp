@@ -1,7 +1,8 @@
 #include "calc/memory_field_set.h"
 #include "calc/recalculate.h"
-#include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
+#include "tests/support/field_texts.h"
+#include "tests/support/separator_scope.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -12,10 +13,8 @@
 namespace tavrino::calc {
 namespace {
 
-using Texts = std::vector<std::pair<Field, std::string>>;
-
-constexpr Field outputs[] = {Field::Edit3,  Field::Edit4,  Field::Edit6,
-                             Field::Edit10, Field::Edit15, Field::Edit7};
+using Texts = testing::FieldTexts;
+using testing::SeparatorScope;
 
 // What an earlier pass left in the size message; a pass that does not reach the message keeps it.
 const std::string previousMessage = "約 9.99%　大きいです";
@@ -53,9 +52,7 @@ Texts tyres(std::string_view standard, std::string_view comparison, Texts readin
 
 MemoryFieldSet fieldsWith(const Texts& texts) {
     MemoryFieldSet fields;
-    for (const auto& [field, text] : texts) {
-        fields.set(field, text);
-    }
+    testing::fill(fields, texts);
     return fields;
 }
 
@@ -74,7 +71,7 @@ void PrintTo(const PassCase& c, std::ostream* os) {
 
 class RecalculateTest : public ::testing::TestWithParam<PassCase> {
 protected:
-    void SetUp() override { numtext::setDecimalSeparator('.'); }
+    SeparatorScope point_{'.'};
 };
 
 TEST_P(RecalculateTest, WritesOutputsInOrderAndStopsAtTheFirstError) {
@@ -95,7 +92,7 @@ TEST_P(RecalculateTest, WritesOutputsInOrderAndStopsAtTheFirstError) {
     if (c.message) {
         EXPECT_EQ(errorMessage, c.message);
     }
-    for (Field output : outputs) {
+    for (Field output : outputFields) {
         std::string expected = output == Field::Edit6 ? previousMessage : "";
         for (const auto& [field, text] : c.expected) {
             if (field == output) {
@@ -343,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RecalculateNearZeroDiameter, GivesAHugeButFiniteRatio) {
     // The standard diameter comes out a shade below zero, so the ratio is a huge negative
     // number and the percentage leaves fixed notation; the cut keeps its exponent.
-    numtext::setDecimalSeparator('.');
+    const SeparatorScope point('.');
     MemoryFieldSet fields = fieldsWith(tyres("-508/30/12", "195/65/15"));
     ASSERT_NO_THROW(Recalculate(fields));
     EXPECT_EQ(fields.text(Field::Edit3), "-1.70530256582424E-14");
@@ -352,10 +349,11 @@ TEST(RecalculateNearZeroDiameter, GivesAHugeButFiniteRatio) {
 }
 
 TEST(RecalculateDecimalSeparator, CommaReadsAndWritesButTheCutLooksForADot) {
-    numtext::setDecimalSeparator(',');
     MemoryFieldSet fields = fieldsWith(usual({{Edit8, "100"}, {Edit13, "1000"}, {Edit5, "40,0"}}));
-    Recalculate(fields);
-    numtext::setDecimalSeparator('.');
+    {
+        const SeparatorScope comma(',');
+        Recalculate(fields);
+    }
     EXPECT_EQ(fields.text(Field::Edit3), "634,5");
     EXPECT_EQ(fields.text(Field::Edit10), "99,6402299880981");
     EXPECT_EQ(fields.text(Field::Edit6), "約 0,414770007133484%　小さいです");

@@ -4,8 +4,8 @@
 #include "calc/list_items.h"
 #include "calc/memory_field_set.h"
 #include "calc/recalculate.h"
-#include "exact_value.h"
-#include "model.h"
+#include "exact/exact_value.h"
+#include "exact/model.h"
 #include "numtext/arithmetic.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/digit_cut.h"
@@ -13,6 +13,8 @@
 #include "numtext/real_text.h"
 #include "numtext/real_writing.h"
 #include "numtext/text_product.h"
+#include "tests/support/field_texts.h"
+#include "tests/support/separator_scope.h"
 
 #include <bit>
 #include <cmath>
@@ -30,14 +32,11 @@ namespace tavrino::differential {
 namespace {
 
 namespace calc = tavrino::calc;
+namespace exact = tavrino::exact;
 namespace numtext = tavrino::numtext;
-
-// Fixes the separator for one test and restores "." afterwards.
-class SeparatorScope {
-public:
-    explicit SeparatorScope(char separator) { numtext::setDecimalSeparator(separator); }
-    ~SeparatorScope() { numtext::setDecimalSeparator('.'); }
-};
+using exact::BigUnsigned;
+using exact::ExactValue;
+using tavrino::testing::SeparatorScope;
 
 std::string hex(long double value) {
     std::ostringstream out;
@@ -65,7 +64,7 @@ Outcome<ExactValue> modelled(const std::function<ExactValue()>& call) {
     Outcome<ExactValue> outcome;
     try {
         outcome.value = call();
-    } catch (const model::Failure& failure) {
+    } catch (const exact::Failure& failure) {
         outcome.error = failure.kind + ": " + failure.message;
     }
     return outcome;
@@ -179,10 +178,10 @@ std::string halfwayText(Random& random, int precision, std::int64_t lowExponent,
 constexpr int realTextCases = 30000;
 
 TEST(ExactModel, ConstantsAreTheNearestValuesOfTheirFormats) {
-    EXPECT_TRUE(identical(model::doubleNear25point4(), ExactValue::of(25.4)));
-    EXPECT_TRUE(identical(model::extendedNear0point0001(), ExactValue::of(0.0001L)));
-    EXPECT_TRUE(identical(model::doubleNear0point05(), ExactValue::of(0.05)));
-    EXPECT_TRUE(identical(model::doubleNear0point00005(), ExactValue::of(0.00005)));
+    EXPECT_TRUE(identical(exact::doubleNear25point4(), ExactValue::of(25.4)));
+    EXPECT_TRUE(identical(exact::extendedNear0point0001(), ExactValue::of(0.0001L)));
+    EXPECT_TRUE(identical(exact::doubleNear0point05(), ExactValue::of(0.05)));
+    EXPECT_TRUE(identical(exact::doubleNear0point00005(), ExactValue::of(0.00005)));
 }
 
 TEST(ExactModel, ReproducesKnownDiametersAndTexts) {
@@ -195,11 +194,11 @@ TEST(ExactModel, ReproducesKnownDiametersAndTexts) {
           Case{-254, 50, 10, "-1.4210854715202E-14"}, Case{2147483647, 100, 30, "4294968056"},
           Case{-2147483648, 100, 10, "-4294967042"}}) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(model::writeReal(model::outerDiameter(c.width, c.aspect, c.wheel), '.'), c.text);
+        EXPECT_EQ(exact::writeReal(exact::outerDiameter(c.width, c.aspect, c.wheel), '.'), c.text);
     }
-    EXPECT_EQ(model::writeReal(ExactValue::of(123456789012344.5), '.'), "123456789012345");
-    EXPECT_EQ(model::writeReal(ExactValue::of(0.00009999999999999999), '.'), "0.0001");
-    EXPECT_EQ(model::writeReal(ExactValue::of(static_cast<double>(0.1f)), '.'),
+    EXPECT_EQ(exact::writeReal(ExactValue::of(123456789012344.5), '.'), "123456789012345");
+    EXPECT_EQ(exact::writeReal(ExactValue::of(0.00009999999999999999), '.'), "0.0001");
+    EXPECT_EQ(exact::writeReal(ExactValue::of(static_cast<double>(0.1f)), '.'),
               "0.100000001490116");
 }
 
@@ -221,7 +220,7 @@ TEST(Differential, RealTextReading) {
         }
         SCOPED_TRACE("text '" + text + "' separator '" + separator + "'");
         SeparatorScope scope(separator);
-        const auto expected = model::readReal(text, separator);
+        const auto expected = exact::readReal(text, separator);
         const Outcome<long double> actual =
             production<long double>([&] { return numtext::readReal(text); });
         if (!expected) {
@@ -266,11 +265,11 @@ TEST(Differential, RealTextWritingAndDigitCut) {
             value = -value;
         const char separator = random.chance(0.9) ? '.' : ',';
         SeparatorScope scope(separator);
-        const std::string expected = model::writeReal(ExactValue::of(value), separator);
+        const std::string expected = exact::writeReal(ExactValue::of(value), separator);
         SCOPED_TRACE("value " + hex(value));
         ASSERT_EQ(numtext::writeReal(value), expected);
         for (const int decimals : {1, 2})
-            ASSERT_EQ(numtext::cutDigits(expected, decimals), model::cutDigits(expected, decimals));
+            ASSERT_EQ(numtext::cutDigits(expected, decimals), exact::cutDigits(expected, decimals));
     }
 }
 
@@ -310,9 +309,9 @@ TEST(Differential, StoresIntoSingleAndDouble) {
         const long double extended = value.toLongDouble();
         SCOPED_TRACE("value " + hex(extended));
         expectSame(production<float>([&] { return numtext::toSingle(extended); }),
-                   modelled([&] { return model::toSingle(value); }));
+                   modelled([&] { return exact::toSingle(value); }));
         expectSame(production<double>([&] { return numtext::toDouble(extended); }),
-                   modelled([&] { return model::toDouble(value); }));
+                   modelled([&] { return exact::toDouble(value); }));
         if (HasFailure())
             return;
     }
@@ -335,7 +334,7 @@ TEST(Differential, DivisionOfSingles) {
         SCOPED_TRACE(hex(dividend) + " / " + hex(divisor));
         expectSame(production<long double>([&] { return numtext::divide(dividend, divisor); }),
                    modelled([&] {
-                       return model::divide(ExactValue::of(dividend), ExactValue::of(divisor));
+                       return exact::divide(ExactValue::of(dividend), ExactValue::of(divisor));
                    }));
         if (HasFailure())
             return;
@@ -406,7 +405,7 @@ TEST(Differential, TextProduct) {
         SeparatorScope scope(separator);
         expectSame(
             production<double>([&] { return numtext::textProduct(text, factor); }),
-            modelled([&] { return model::textProduct(text, ExactValue::of(factor), separator); }));
+            modelled([&] { return exact::textProduct(text, ExactValue::of(factor), separator); }));
         if (HasFailure())
             return;
     }
@@ -486,14 +485,10 @@ TEST(Differential, RecalculationPass) {
         SeparatorScope scope(separator);
 
         RecordingFieldSet fields;
-        static const std::map<std::string, calc::Field> byName = {
-            {"Edit1", calc::Field::Edit1},         {"ComboBox1", calc::Field::ComboBox1},
-            {"ComboBox3", calc::Field::ComboBox3}, {"Edit2", calc::Field::Edit2},
-            {"ComboBox2", calc::Field::ComboBox2}, {"ComboBox4", calc::Field::ComboBox4},
-            {"Edit8", calc::Field::Edit8},         {"Edit13", calc::Field::Edit13},
-            {"Edit5", calc::Field::Edit5}};
-        for (const auto& [field, text] : inputs)
-            fields.set(byName.at(field), text);
+        tavrino::testing::FieldTexts texts;
+        for (const auto& [name, text] : inputs)
+            texts.emplace_back(*calc::fieldNamed(name), text);
+        tavrino::testing::fill(fields, texts);
         std::string error;
         try {
             calc::Recalculate(fields);
@@ -502,7 +497,7 @@ TEST(Differential, RecalculationPass) {
         }
 
         std::map<std::string, std::string> modelFields = inputs;
-        const model::PassRecord expected = model::recalculate(modelFields, separator);
+        const exact::PassRecord expected = exact::recalculate(modelFields, separator);
         ASSERT_EQ(fields.steps, expected.steps);
         ASSERT_EQ(error, expected.failure
                              ? expected.failure->kind + ": " + expected.failure->message

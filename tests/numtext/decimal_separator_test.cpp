@@ -1,8 +1,9 @@
 #include "numtext/decimal_separator.h"
-#include "test_support.h"
+#include "tests/support/separator_scope.h"
 
 #include <clocale>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <locale.h>
 #include <optional>
 #include <string>

@@ -1,7 +1,8 @@
 #include "numtext/digit_cut.h"
 #include "numtext/real_text.h"
-#include "test_support.h"
+#include "tests/support/separator_scope.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 

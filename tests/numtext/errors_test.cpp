@@ -1,6 +1,6 @@
 #include "numtext/errors.h"
-#include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 

@@ -1,8 +1,9 @@
 #include "numtext/errors.h"
 #include "numtext/integer_text.h"
-#include "test_support.h"
+#include "tests/support/numtext_checks.h"
 
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 

@@ -1,7 +1,9 @@
 #include "numtext/errors.h"
 #include "numtext/real_text.h"
-#include "test_support.h"
+#include "tests/support/numtext_checks.h"
+#include "tests/support/separator_scope.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,8 +12,8 @@
 namespace tavrino::numtext {
 namespace {
 
+using testing::equalBits;
 using testing::messageOf;
-using testing::sameBits;
 using testing::SeparatorScope;
 
 struct Case {
@@ -28,7 +30,7 @@ class RealTextReading : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RealTextReading, ReadsTheExtendedValue) {
     const SeparatorScope point('.');
-    EXPECT_TRUE(sameBits(GetParam().value, readReal(GetParam().text)));
+    EXPECT_TRUE(equalBits(GetParam().value, readReal(GetParam().text)));
 }
 
 // Expected values follow the digit-by-digit accumulation and the three power-of-ten factors,
@@ -108,22 +110,22 @@ TEST(RealTextReading, PowerOfMinus5120OrBelowGivesZero) {
     // normal extended value.
     const std::string head = "1" + std::string(200, '0') + ".";
     EXPECT_TRUE(
-        sameBits(0x8.617645db44028cp-15945L, readReal(head + std::string(120, '0') + "E-4999")));
-    EXPECT_TRUE(sameBits(0.0L, readReal(head + std::string(121, '0') + "E-4999")));
-    EXPECT_TRUE(sameBits(-0.0L, readReal("-" + head + std::string(121, '0') + "E-4999")));
+        equalBits(0x8.617645db44028cp-15945L, readReal(head + std::string(120, '0') + "E-4999")));
+    EXPECT_TRUE(equalBits(0.0L, readReal(head + std::string(121, '0') + "E-4999")));
+    EXPECT_TRUE(equalBits(-0.0L, readReal("-" + head + std::string(121, '0') + "E-4999")));
 }
 
 TEST(RealTextReadingRejects, DigitsBeyondTheExtendedRange) {
     const SeparatorScope point('.');
     // Each digit multiplies by 10: 4933 digits leave the extended range before any exponent.
     EXPECT_THROW(readReal(std::string(4933, '9') + "E-4999"), EConvertError);
-    EXPECT_TRUE(sameBits(0xa.00000000000000p-3L, readReal(std::string(4000, '0') + "1.25")));
+    EXPECT_TRUE(equalBits(0xa.00000000000000p-3L, readReal(std::string(4000, '0') + "1.25")));
 }
 
 TEST(RealTextReadingSeparator, FollowsTheSetting) {
     const SeparatorScope comma(',');
-    EXPECT_TRUE(sameBits(634.5L, readReal("634,5")));
-    EXPECT_TRUE(sameBits(0.5L, readReal(",5")));
+    EXPECT_TRUE(equalBits(634.5L, readReal("634,5")));
+    EXPECT_TRUE(equalBits(0.5L, readReal(",5")));
     EXPECT_THROW(readReal("634.5"), EConvertError);
     EXPECT_THROW(readReal("1,000,5"), EConvertError);
 }

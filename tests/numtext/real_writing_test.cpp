@@ -1,11 +1,12 @@
 #include "numtext/real_writing.h"
-#include "test_support.h"
+#include "tests/support/separator_scope.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
 #include <random>

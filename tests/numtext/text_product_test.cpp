@@ -1,8 +1,10 @@
 #include "numtext/errors.h"
 #include "numtext/real_writing.h"
 #include "numtext/text_product.h"
-#include "test_support.h"
+#include "tests/support/numtext_checks.h"
+#include "tests/support/separator_scope.h"
 
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,8 +12,8 @@
 namespace tavrino::numtext {
 namespace {
 
+using testing::equalBits;
 using testing::messageOf;
-using testing::sameBits;
 using testing::SeparatorScope;
 
 // The single nearest to 1.0309278: exactly 1.03092777729034423828125.
@@ -41,8 +43,8 @@ TEST(TextProduct, MeterReadingsTimesTheRatio) {
 TEST(TextProduct, RoundsTheProductToExtendedThenToDouble) {
     const SeparatorScope point('.');
     // The exact product lies so that rounding it straight to double would give ...0a3.
-    EXPECT_TRUE(sameBits(0x1.d72f6f4bf70a4p+9, textProduct("997.67", 0x1.e39edep-1f)));
-    EXPECT_TRUE(sameBits(0x1.3c38e98acccccp+7, textProduct("168.76", 0x1.dfb14ap-1f)));
+    EXPECT_TRUE(equalBits(0x1.d72f6f4bf70a4p+9, textProduct("997.67", 0x1.e39edep-1f)));
+    EXPECT_TRUE(equalBits(0x1.3c38e98acccccp+7, textProduct("168.76", 0x1.dfb14ap-1f)));
 }
 
 TEST(TextProduct, TextsWithoutANumber) {
@@ -70,14 +72,14 @@ TEST(TextProduct, NumbersBeyondTheDoubleRange) {
     }
     // Inside the double range, but the product is not.
     EXPECT_THROW(textProduct("1.7E308", 1.06f), EOverflow);
-    EXPECT_TRUE(sameBits(1.7e308, textProduct("1.7E308", 1.0f)));
+    EXPECT_TRUE(equalBits(1.7e308, textProduct("1.7E308", 1.0f)));
     // Too small for a double: 0, silently.
-    EXPECT_TRUE(sameBits(0.0, textProduct("1E-400", ratio)));
+    EXPECT_TRUE(equalBits(0.0, textProduct("1E-400", ratio)));
 }
 
 TEST(TextProduct, ReadsWithTheSeparatorSetting) {
     const SeparatorScope comma(',');
-    EXPECT_TRUE(sameBits(634.5, textProduct("634,5", 1.0f)));
+    EXPECT_TRUE(equalBits(634.5, textProduct("634,5", 1.0f)));
     EXPECT_THROW(textProduct("634.5", 1.0f), EVariantTypeCastError);
 }
 
@@ -99,7 +101,7 @@ TEST_P(NumberParser, RoundsTheExactValueToDouble) {
     const ParsedNumber parsed = parseNumber(GetParam().text);
     EXPECT_EQ(parsed.status, GetParam().status);
     if (parsed.status == ParsedNumber::Status::ok) {
-        EXPECT_TRUE(sameBits(GetParam().value, parsed.value));
+        EXPECT_TRUE(equalBits(GetParam().value, parsed.value));
     }
 }
 

@@ -3,13 +3,17 @@
 // Afterwards the window must show what a fresh recalculation pass over its inputs gives.
 
 #include "calc/field_set.h"
+#include "calc/list_items.h"
 #include "calc/memory_field_set.h"
 #include "calc/recalculate.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
+#include "tests/support/box_watcher.h"
+#include "tests/support/field_texts.h"
 #include "ui/application.h"
 #include "ui/system_colours.h"
 #include "ui/unit1.h"
+#include "ui/window_field_set.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,11 +21,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <array>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 using tavrino::calc::Colour;
 using tavrino::calc::Field;
@@ -42,12 +46,15 @@ private:
     std::mt19937 random_;
     std::mt19937 dismissRandom_; // apart, so that the boxes do not shift the events
     int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
-    template <typename T, std::size_t N> T pick(const std::array<T, N>& items) {
-        return items[static_cast<std::size_t>(between(0, static_cast<int>(N) - 1))];
+    template <typename Items> auto pick(const Items& items) {
+        return items[static_cast<std::size_t>(between(0, static_cast<int>(items.size()) - 1))];
     }
-    int boxes_ = 0;
-    int boxesWithoutMessage_ = 0;
     int comparisons_ = 0; // checks at which the inputs gave a complete pass
+
+    // The window's controls by the field lists: typed inputs, outputs and lists.
+    std::vector<QLineEdit*> inputs_;
+    std::vector<QLineEdit*> outputs_;
+    std::vector<QComboBox*> lists_;
 };
 
 namespace {
@@ -82,38 +89,41 @@ void SoakTest::randomEventsLeaveTheWindowConsistent() {
     random_.seed(seed);
     dismissRandom_.seed(seed);
     tavrino::numtext::setDecimalSeparator(separator);
-    boxes_ = 0;
-    boxesWithoutMessage_ = 0;
     comparisons_ = 0;
 
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto control = [&form](Field field) {
+        const std::string_view name = tavrino::calc::fieldName(field);
+        return form.findChild<QWidget*>(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    };
+    inputs_.clear();
+    lists_.clear();
+    outputs_.clear();
+    for (const Field input : tavrino::calc::inputFields) {
+        if (tavrino::calc::listOf(input))
+            lists_.push_back(qobject_cast<QComboBox*>(control(input)));
+        else
+            inputs_.push_back(qobject_cast<QLineEdit*>(control(input)));
+    }
+    for (const Field output : tavrino::calc::outputFields)
+        outputs_.push_back(qobject_cast<QLineEdit*>(control(output)));
 
-    // Error boxes run their own event loop inside the event that caused them; this closes
-    // each from within that loop, by the OK button or by a key, as a user would.
-    QTimer dismiss;
-    dismiss.setInterval(1);
-    connect(&dismiss, &QTimer::timeout, this, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        ++boxes_;
-        // Only the calculator's own errors reach the box, each with its message.
-        if (box->text().isEmpty())
-            ++boxesWithoutMessage_;
+    // Each error box is closed by the OK button or by a key, as a user would.
+    tavrino::testing::BoxWatcher boxes([this](QMessageBox& box) {
         switch (std::uniform_int_distribution(0, 2)(dismissRandom_)) {
         case 0:
-            box->button(QMessageBox::Ok)->click();
+            box.button(QMessageBox::Ok)->click();
             break;
         case 1:
-            QTest::keyClick(box, Qt::Key_Escape);
+            QTest::keyClick(&box, Qt::Key_Escape);
             break;
         default:
-            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(&box, Qt::Key_Return);
         }
     });
-    dismiss.start();
 
     constexpr int steps = 1500;
     for (int step = 1; step <= steps; ++step) {
@@ -126,20 +136,17 @@ void SoakTest::randomEventsLeaveTheWindowConsistent() {
                 return;
         }
     }
-    QCOMPARE(boxesWithoutMessage_, 0);
-    qInfo("%d events, %d error boxes dismissed, %d of %d checks after a complete pass", steps,
-          boxes_, comparisons_, steps / 50);
+    // Only the calculator's own errors reach a box, each with its message.
+    const QList<tavrino::testing::ShownBox> shown = boxes.take();
+    for (const tavrino::testing::ShownBox& box : shown)
+        QVERIFY(!box.text.isEmpty());
+    qInfo("%d events, %lld error boxes dismissed, %d of %d checks after a complete pass", steps,
+          static_cast<long long>(shown.size()), comparisons_, steps / 50);
     tavrino::numtext::setDecimalSeparator('.');
 }
 
 // One random user action.
 void SoakTest::act(TForm1& form) {
-    const std::array<QLineEdit*, 5> inputs = {form.Edit1, form.Edit2, form.Edit8, form.Edit13,
-                                              form.Edit5};
-    const std::array<QLineEdit*, 6> outputs = {form.Edit3,  form.Edit4,  form.Edit6,
-                                               form.Edit10, form.Edit15, form.Edit7};
-    const std::array<QComboBox*, 4> lists = {form.ComboBox1, form.ComboBox2, form.ComboBox3,
-                                             form.ComboBox4};
     // Texts that reach every rule: numbers in both notations, both separators, signs,
     // hexadecimal forms, blanks, letters, zero litres and huge readings.
     const std::array<QString, 24> pieces = {
@@ -158,7 +165,7 @@ void SoakTest::act(TForm1& form) {
 
     switch (between(0, 15)) {
     case 0: { // type into an input, entered by the mouse or by Tab-like focus
-        QLineEdit* edit = pick(inputs);
+        QLineEdit* edit = pick(inputs_);
         if (between(0, 1) == 0)
             QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
         else
@@ -168,7 +175,7 @@ void SoakTest::act(TForm1& form) {
     }
     case 3:
     case 4: { // take characters back, or the whole text
-        QLineEdit* edit = pick(inputs);
+        QLineEdit* edit = pick(inputs_);
         edit->setFocus(Qt::TabFocusReason);
         if (between(0, 3) == 0) {
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -180,7 +187,7 @@ void SoakTest::act(TForm1& form) {
     }
     case 5:
     case 6: { // step a list with the keyboard
-        QComboBox* list = pick(lists);
+        QComboBox* list = pick(lists_);
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, pick(listKeys));
         break;
@@ -200,13 +207,13 @@ void SoakTest::act(TForm1& form) {
         break;
     }
     case 9: { // type into an output; no pass may follow
-        QLineEdit* edit = pick(outputs);
+        QLineEdit* edit = pick(outputs_);
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClicks(edit, pick(pieces));
         break;
     }
     case 10: { // replace a whole input at once, as a paste would
-        QLineEdit* edit = pick(inputs);
+        QLineEdit* edit = pick(inputs_);
         edit->setFocus(Qt::TabFocusReason);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, pick(pieces) + pick(pieces));
@@ -217,9 +224,9 @@ void SoakTest::act(TForm1& form) {
     case 11:
     case 12:
     case 13:
-    case 14: { // a fresh number in an input, or none
+    case 14: { // a fresh number in an input (the widths, the readings, the litres), or none
         const int field = between(0, 4);
-        QLineEdit* edit = inputs[static_cast<std::size_t>(field)];
+        QLineEdit* edit = inputs_[static_cast<std::size_t>(field)];
         edit->setFocus(Qt::TabFocusReason);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         if (field >= 2 && between(0, 3) == 0)
@@ -246,25 +253,18 @@ void SoakTest::checkConsistent(TForm1& form, int step) {
     QTest::keyClick(form.Edit5, Qt::Key_Space);
     QTest::keyClick(form.Edit5, Qt::Key_Backspace);
 
+    // A fresh field set of what the window shows in its inputs and size message.
+    const tavrino::ui::WindowFieldSet window(form);
+    tavrino::testing::FieldTexts shown;
+    for (const Field input : tavrino::calc::inputFields) {
+        shown.emplace_back(input, tavrino::calc::listOf(input) ? window.selectedItem(input)
+                                                               : window.text(input));
+    }
+    shown.emplace_back(Field::Edit6, window.text(Field::Edit6));
     tavrino::calc::MemoryFieldSet fields;
-    const std::array<std::pair<Field, QLineEdit*>, 5> inputs = {{{Field::Edit1, form.Edit1},
-                                                                 {Field::Edit2, form.Edit2},
-                                                                 {Field::Edit8, form.Edit8},
-                                                                 {Field::Edit13, form.Edit13},
-                                                                 {Field::Edit5, form.Edit5}}};
-    for (const auto& [field, edit] : inputs)
-        fields.set(field, edit->text().toStdString());
-    const std::array<std::pair<Field, QComboBox*>, 4> lists = {
-        {{Field::ComboBox1, form.ComboBox1},
-         {Field::ComboBox2, form.ComboBox2},
-         {Field::ComboBox3, form.ComboBox3},
-         {Field::ComboBox4, form.ComboBox4}}};
-    for (const auto& [field, list] : lists)
-        fields.set(field, list->currentText().toStdString());
-    fields.set(Field::Edit6, form.Edit6->text().toStdString());
+    tavrino::testing::fill(fields, shown);
     const QColor shownColour = form.Edit6->palette().color(QPalette::Text);
-    for (const Colour colour :
-         {Colour::clWindowText, Colour::clBlue, Colour::clRed, Colour::clBlack}) {
+    for (const Colour colour : tavrino::calc::colours) {
         if (tavrino::ui::messageColour(colour) == shownColour) {
             fields.setMessageColour(colour);
             break;
@@ -278,18 +278,12 @@ void SoakTest::checkConsistent(TForm1& form, int step) {
         // the window showed the same error in a box
     }
 
-    const std::array<std::pair<Field, QLineEdit*>, 6> outputs = {{{Field::Edit3, form.Edit3},
-                                                                  {Field::Edit4, form.Edit4},
-                                                                  {Field::Edit10, form.Edit10},
-                                                                  {Field::Edit15, form.Edit15},
-                                                                  {Field::Edit7, form.Edit7},
-                                                                  {Field::Edit6, form.Edit6}}};
-    for (const auto& [field, edit] : outputs) {
+    for (const Field output : tavrino::calc::outputFields) {
         // Edit6 is written only by a complete pass; the fresh pass started from what it shows.
-        const QString expected = QString::fromStdString(fields.text(field));
-        QVERIFY2(edit->text() == expected,
-                 qPrintable(where + ": " + edit->objectName() + " shows '" + edit->text() +
-                            "', a fresh pass gives '" + expected + "'"));
+        const std::string name(tavrino::calc::fieldName(output));
+        QVERIFY2(window.text(output) == fields.text(output),
+                 qPrintable(where + ": " + name.c_str() + " shows '" + window.text(output).c_str() +
+                            "', a fresh pass gives '" + fields.text(output).c_str() + "'"));
     }
     QVERIFY2(shownColour == tavrino::ui::messageColour(fields.messageColour()),
              qPrintable(where + ": colour of Edit6"));

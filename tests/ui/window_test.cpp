@@ -1,6 +1,7 @@
 // The calculator's window driven by real key and mouse events, offscreen.
 
 #include "numtext/decimal_separator.h"
+#include "tests/support/box_watcher.h"
 #include "ui/application.h"
 #include "ui/application_title.h"
 #include "ui/disclaimer_text.h"
@@ -24,7 +25,6 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -52,17 +52,6 @@ public:
 
 private:
     QSignalSpy spy_;
-};
-
-// What an error box showed before the test closed it.
-struct ShownBox {
-    bool shown = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    qsizetype buttonCount = 0;
-    bool okButton = false;
-    Qt::TextFormat format = Qt::AutoText;
 };
 
 } // namespace
@@ -95,31 +84,19 @@ private slots:
 private:
     void typeInto(QWidget* control, const QString& keys);
     void pick(QComboBox* list, const QString& item);
-    void expectErrorBox(ShownBox& box);
 
     std::unique_ptr<TForm1> form_;
-    QTimer unexpectedBoxes_;
-    bool expectingBox_ = false;
-    QStringList unexpectedTexts_;
+    // Every box is closed; a test takes those it expects, and any other fails it.
+    std::unique_ptr<tavrino::testing::BoxWatcher> boxes_;
 };
 
 void WindowTest::initTestCase() {
     tavrino::ui::prepareApplication();
-    // Fails any test during which a box opens that the test did not expect.
-    unexpectedBoxes_.setInterval(50);
-    connect(&unexpectedBoxes_, &QTimer::timeout, this, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || expectingBox_)
-            return;
-        unexpectedTexts_ << box->text();
-        box->reject();
-    });
 }
 
 void WindowTest::init() {
     tavrino::numtext::setDecimalSeparator('.');
-    unexpectedTexts_.clear();
-    unexpectedBoxes_.start();
+    boxes_ = std::make_unique<tavrino::testing::BoxWatcher>();
     form_ = std::make_unique<TForm1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -127,8 +104,11 @@ void WindowTest::init() {
 
 void WindowTest::cleanup() {
     form_.reset();
-    unexpectedBoxes_.stop();
-    QVERIFY2(unexpectedTexts_.isEmpty(), qPrintable(unexpectedTexts_.join(u'\n')));
+    QStringList unexpected;
+    for (const tavrino::testing::ShownBox& box : boxes_->take())
+        unexpected << box.text;
+    boxes_.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
 }
 
 // Enters the control as the keyboard does and types there.
@@ -141,26 +121,6 @@ void WindowTest::typeInto(QWidget* control, const QString& keys) {
 void WindowTest::pick(QComboBox* list, const QString& item) {
     typeInto(list, item);
     QCOMPARE(list->currentText(), item);
-}
-
-// Closes the error box that the next action opens, and notes what it showed.
-void WindowTest::expectErrorBox(ShownBox& box) {
-    expectingBox_ = true;
-    QTimer::singleShot(0, this, [this, &box] {
-        expectingBox_ = false;
-        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (shown == nullptr)
-            return;
-        box.shown = true;
-        box.title = shown->windowTitle();
-        box.text = shown->text();
-        box.icon = shown->icon();
-        box.buttonCount = shown->buttons().size();
-        box.okButton = shown->button(QMessageBox::Ok) != nullptr;
-        box.format = shown->textFormat();
-        shown->button(QMessageBox::Ok) != nullptr ? shown->button(QMessageBox::Ok)->click()
-                                                  : shown->reject();
-    });
 }
 
 void WindowTest::startsWithListsSetAndOutputsEmpty() {
@@ -344,10 +304,10 @@ void WindowTest::errorsShowOneBoxAndTheWindowGoesOn() {
     const QString sizeMessage = form_->Edit6->text();
 
     auto* target = form_->findChild<QLineEdit*>(control);
-    ShownBox box;
-    expectErrorBox(box);
     typeInto(target, keys.left(1));
-    QVERIFY(box.shown);
+    const QList<tavrino::testing::ShownBox> boxes = boxes_->take();
+    QCOMPARE(boxes.size(), 1);
+    const tavrino::testing::ShownBox& box = boxes.first();
     QCOMPARE(box.title, QStringLiteral("ui_tests"));
     QCOMPARE(box.text, message);
     QCOMPARE(box.icon, QMessageBox::Critical);

@@ -1,0 +1,114 @@
+#include "tyre/finder_options.h"
+
+#include "tyre/alternatives.h"
+#include "tyre/full_width.h"
+#include "tyre/input_error.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace tavrino::tyre {
+
+namespace {
+
+constexpr double largestTolerance = 50;
+
+std::string folded(std::string_view text) {
+    return foldFullWidth(text).text;
+}
+
+// A whole number made of digits only, or nothing.
+std::optional<long long> wholeNumber(std::string_view text) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || error != std::errc() ||
+        end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string range(int low, int high) {
+    return "（" + std::to_string(low) + "〜" + std::to_string(high) + "）";
+}
+
+int gridWidth(std::string_view text, std::string_view whole) {
+    const auto width = wholeNumber(text);
+    if (!width) {
+        throw InputError("幅の範囲 " + quoted(whole) + " の " + quoted(text) +
+                         " は mm の整数ではありません（例 185-225）");
+    }
+    if (*width < gridNarrowest || *width > gridWidest) {
+        throw InputError("幅の範囲 " + quoted(whole) + " の " + std::to_string(*width) +
+                         " mm は範囲外です" + range(gridNarrowest, gridWidest));
+    }
+    return static_cast<int>(*width);
+}
+
+} // namespace
+
+double parseTolerance(std::string_view text) {
+    const std::string ascii = folded(text);
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (ascii.empty() || error != std::errc() || end != ascii.data() + ascii.size() ||
+        !std::isfinite(value)) {
+        throw InputError("許容差 " + quoted(text) + " は数ではありません（% で、例 3）");
+    }
+    if (value < 0 || value > largestTolerance) {
+        throw InputError("許容差 " + quoted(text) + " は範囲外です（0〜" +
+                         std::to_string(static_cast<int>(largestTolerance)) + " %）");
+    }
+    return value;
+}
+
+std::vector<int> parseWheels(std::string_view text) {
+    const std::string ascii = folded(text);
+    std::vector<int> wheels;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = std::min(ascii.find(',', from), ascii.size());
+        const std::string_view item = std::string_view(ascii).substr(from, comma - from);
+        const auto wheel = wholeNumber(item);
+        if (!wheel) {
+            throw InputError("ホイール径の一覧 " + quoted(text) + " の " + quoted(item) +
+                             " はインチの整数ではありません（例 16,17）");
+        }
+        if (*wheel < gridSmallestWheel || *wheel > gridLargestWheel) {
+            throw InputError("ホイール径の一覧 " + quoted(text) + " の " + std::to_string(*wheel) +
+                             " インチは範囲外です" + range(gridSmallestWheel, gridLargestWheel));
+        }
+        wheels.push_back(static_cast<int>(*wheel));
+        if (comma == ascii.size()) {
+            return wheels;
+        }
+        from = comma + 1;
+    }
+}
+
+std::pair<int, int> parseWidths(std::string_view text) {
+    const std::string ascii = folded(text);
+    const std::size_t dash = ascii.find('-');
+    if (dash == std::string::npos) {
+        throw InputError("幅の範囲 " + quoted(text) + " には '-' が必要です（例 185-225）");
+    }
+    const int narrowest = gridWidth(std::string_view(ascii).substr(0, dash), text);
+    const int widest = gridWidth(std::string_view(ascii).substr(dash + 1), text);
+    if (narrowest > widest) {
+        throw InputError("幅の範囲 " + quoted(text) + " は逆さまです（狭い方が先：" +
+                         std::to_string(widest) + "-" + std::to_string(narrowest) + "）");
+    }
+    return {narrowest, widest};
+}
+
+std::size_t parseLimit(std::string_view text) {
+    const auto limit = wholeNumber(folded(text));
+    if (!limit || *limit < 1) {
+        throw InputError("件数 " + quoted(text) + " は 1 以上の整数ではありません（例 20）");
+    }
+    return static_cast<std::size_t>(*limit);
+}
+
+} // namespace tavrino::tyre

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tavrino::tyre {
+
+// A text a user gave (a size, a tolerance, a list of wheels) that cannot be read; the message
+// says in Japanese which part is wrong.
+class InputError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// The text in quotes for a message, cut short so a huge input cannot flood the terminal.
+std::string quoted(std::string_view text);
+
+} // namespace tavrino::tyre

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tyre/size.h"
+
+namespace tavrino::tyre {
+
+// The speedometer test of Japan's vehicle inspection: with the meter showing V1 = 40 km/h the
+// speed measured on the roller tester, V2, must lie in 10(V1 − 6)/11 ≤ V2 ≤ (100/94)·V1 for
+// vehicles made from 2007-01-01, and in 10(V1 − 6)/11 ≤ V2 ≤ (100/90)·V1 for those made before.
+inline constexpr double inspectionMeterKmh = 40;
+
+struct SpeedWindow {
+    double low_kmh = 0;
+    double high_kmh = 0;
+    bool pass = false;
+    double margin_kmh = 0; // to the nearer bound; negative outside the window
+};
+
+struct JapanInspection {
+    double meter_kmh = 0;
+    double actual_kmh = 0;
+    SpeedWindow since_2007;
+    SpeedWindow before_2007;
+};
+
+JapanInspection inspectJapan(double meterKmh, double actualKmh);
+
+// The test of the comparison tyre at 40 km/h on a meter exact on the standard tyre.
+JapanInspection inspectJapan(const Size& standard, const Size& comparison);
+
+} // namespace tavrino::tyre

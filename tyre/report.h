@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tyre/geometry.h"
+#include "tyre/japan_inspection.h"
+#include "tyre/size.h"
+#include "tyre/unece_r39.h"
+
+#include <string>
+#include <vector>
+
+namespace tavrino::tyre {
+
+struct TyreFacts {
+    Size size;
+    Geometry geometry;
+};
+
+struct SpeedometerRow {
+    double meter_kmh = 0;
+    double actual_kmh = 0;
+};
+
+// Everything known about fitting the comparison tyre in place of the standard one, as plain
+// data for a front end to print or turn into JSON. Speeds assume a meter that was exact on the
+// standard tyre.
+struct Report {
+    TyreFacts standard;
+    TyreFacts comparison;
+    double difference_mm = 0;      // comparison diameter minus standard diameter
+    double difference_percent = 0; // of the standard diameter
+    std::vector<SpeedometerRow> speedometer;
+    JapanInspection inspection_japan;
+    std::vector<R39Check> unece_r39;
+    std::vector<std::string> warnings; // Japanese sentences
+};
+
+// Meter readings of the speedometer table: 20 to 140 km/h in steps of 20.
+inline constexpr double speedometerReadings[] = {20, 40, 60, 80, 100, 120, 140};
+
+Report compare(const Size& standard, const Size& comparison);
+
+// How a speed rating reads in a report: "H（210 km/h）", "(Y)（300 km/h 超）".
+std::string speedRatingText(const SpeedRating& rating);
+
+} // namespace tavrino::tyre

@@ -1,4 +1,9 @@
-// Runs the built tavrino-cli as a process, the way scripts and other tools use it.
+// Runs the built tavrino-cli as a process, the way scripts and other tools use it: what the
+// process adds to the front ends' code is its arguments, its streams and its exit status.
+#include "cli/tyre_report.h"
+#include "numtext/decimal_separator.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +34,10 @@ std::string slurp(const std::string& path) {
 Outcome run(const std::string& arguments, const std::string& input = "") {
     // ctest runs these tests side by side, and other build trees may run them too: each run of
     // each test gets files of its own.
-    const std::string base = ::testing::TempDir() + "tavrino_cli_" + std::to_string(getpid()) +
-                             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');
+    const std::string base =
+        ::testing::TempDir() + "tavrino_cli_" + std::to_string(getpid()) + "_" + test;
     const std::string in = base + ".in", out = base + ".out", err = base + ".err";
     std::ofstream(in, std::ios::binary) << input;
     const std::string command = std::string("LC_ALL=C '") + TAVRINO_CLI + "' " + arguments + " <'" +
@@ -51,29 +58,52 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-TEST(CliProcess, HumanFormPrintsTheComparison) {
+TEST(CliProcess, PrintsTheReportOfItsArguments) {
     const Outcome result = run("195/65R15 205/55R16 --speed 100 --distance 1000 --litres 40");
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "標準タイヤ 195/65R15  タイヤ外径 634.5\n"
-                          "比較タイヤ 205/55R16  タイヤ外径 631.9\n"
-                          "比較タイヤは標準タイヤに比べ 約 0.41%　小さいです\n"
-                          "時速(Km/h) 車のメーター 100  実際の数値 99.6\n"
-                          "距離(Km) 車のメーター 1000  実際の数値 995.9\n"
-                          "給油量 40（リットル）  燃費 24.89（Km/L）\n");
+    tavrino::numtext::setDecimalSeparator('.'); // the C locale's
+    std::ostringstream expected;
+    tavrino::cli::printReport({"195/65R15", "205/55R16", "100", "1000", "40"}, expected);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, expected.str());
+    EXPECT_EQ(result.err, "");
 }
 
-TEST(CliProcess, HumanFormExitStatusSaysWhatWentWrong) {
-    const Outcome badTyre = run("195/66R15 205/55R16");
-    EXPECT_EQ(badTyre.status, 2);
-    EXPECT_EQ(badTyre.err, "tavrino-cli: '195/66R15' の偏平率 66 は選べません（30〜100）\n");
+struct ExitCase {
+    const char* name;
+    const char* arguments;
+    int status;
+    const char* err = nullptr; // the whole standard error, where it matters
+};
 
-    const Outcome passError = run("195/65R15 205/55R16 --distance 1000 --litres 0");
-    EXPECT_EQ(passError.status, 1);
-    EXPECT_EQ(passError.err, "tavrino-cli: 0 による浮動小数点数除算.\n");
-
-    EXPECT_EQ(run("195/65R15").status, 2);
-    EXPECT_EQ(run("--decimal-separator ab 195/65R15 205/55R16").status, 2);
+void PrintTo(const ExitCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class CliExitStatus : public ::testing::TestWithParam<ExitCase> {};
+
+// 0 for an answer, 1 for an error of the calculation, 2 for a command line it cannot take.
+TEST_P(CliExitStatus, SaysWhatWentWrong) {
+    const ExitCase& c = GetParam();
+    const Outcome result = run(c.arguments);
+    EXPECT_EQ(result.status, c.status) << result.err;
+    if (c.err != nullptr) {
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliExitStatus,
+    ::testing::Values(ExitCase{"comparison", "195/65R15 205/55R16", 0, ""},
+                      ExitCase{"help", "--help", 0, ""},
+                      ExitCase{"pass_error", "195/65R15 205/55R16 --distance 1000 --litres 0", 1,
+                               "tavrino-cli: 0 による浮動小数点数除算.\n"},
+                      ExitCase{"tyre_off_the_lists", "195/66R15 205/55R16", 2,
+                               "tavrino-cli: '195/66R15' の偏平率 66 は選べません（30〜100）\n"},
+                      ExitCase{"one_tyre", "195/65R15", 2},
+                      ExitCase{"separator_of_two_characters",
+                               "--decimal-separator ab 195/65R15 205/55R16", 2},
+                      ExitCase{"unknown_option", "--sped 100 195/65R15 205/55R16", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliProcess, DecimalSeparatorOverridesTheLocale) {
     const Outcome result = run("--batch --decimal-separator ,",

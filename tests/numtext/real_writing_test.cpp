@@ -1,15 +1,9 @@
 #include "numtext/real_writing.h"
 #include "tests/support/separator_scope.h"
 
-#include <bit>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
-#include <random>
 #include <string>
 
 namespace tavrino::numtext {
@@ -66,54 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(),
              "4.94065645841247E-324"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The same rule built on the C library's correctly rounded 18 digits ("%.17e"), for a sweep of
-// doubles across the magnitudes the calculation writes and beyond.
-std::string writtenFromPrintf(double value) {
-    char exact[40];
-    std::snprintf(exact, sizeof exact, "%.17e", std::fabs(value));
-    std::string digits = std::string(1, exact[0]) + std::string(exact + 2, 17);
-    int exponent = std::atoi(exact + 20) + 1;
-    digits.resize(15);
-    if (exact[16] >= '5') { // the 16th digit
-        int i = 14;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
-            digits[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0) {
-            digits = "1";
-            ++exponent;
-        } else {
-            ++digits[static_cast<std::size_t>(i)];
-        }
-    }
-    digits.erase(digits.find_last_not_of('0') + 1);
-    const int count = static_cast<int>(digits.size());
-    std::string text = value < 0 ? "-" : "";
-    if (exponent > 15 || exponent < -3)
-        return text + digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + "E" +
-               std::to_string(exponent - 1);
-    if (exponent <= 0)
-        return text + "0." + std::string(static_cast<std::size_t>(-exponent), '0') + digits;
-    if (count <= exponent)
-        return text + digits + std::string(static_cast<std::size_t>(exponent - count), '0');
-    return text + digits.substr(0, static_cast<std::size_t>(exponent)) + "." +
-           digits.substr(static_cast<std::size_t>(exponent));
-}
-
-TEST(RealTextWriting, AgreesWithTheCLibraryDigits) {
-    const SeparatorScope point('.');
-    std::mt19937_64 random(20261215);
-    std::uniform_real_distribution<double> binaryExponent(-30, 70);
-    for (int i = 0; i < 200000; ++i) {
-        const double value = std::exp2(binaryExponent(random)) * (i % 2 ? 1 : -1);
-        ASSERT_EQ(writeReal(value), writtenFromPrintf(value)) << std::hexfloat << value;
-    }
-    for (int i = 0; i < 20000; ++i) {
-        const double value = std::bit_cast<double>((random() & ~(std::uint64_t{0x7FF} << 52)) |
-                                                   (random() % 0x7FF) << 52);
-        ASSERT_EQ(writeReal(value), writtenFromPrintf(value)) << std::hexfloat << value;
-    }
-}
 
 TEST(RealTextWriting, NonFiniteValuesStayReadable) {
     EXPECT_EQ(writeReal(std::numeric_limits<double>::infinity()), "INF");

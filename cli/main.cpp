@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     using namespace tavrino;
 
     CLI::App app{"Tavrino: タイヤサイズの比較（外径、メーター補正、燃費）"};
+    app.set_version_flag("--version", "tavrino-cli " TAVRINO_VERSION,
+                         "バージョンを表示して終了する");
     bool batch = false;
     std::string separator;
     cli::Comparison comparison;

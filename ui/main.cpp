@@ -3,10 +3,17 @@
 #include "ui/unit1.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <memory>
+#include <string_view>
 
-// Tavrino takes no command line of its own; QApplication reads what the desktop passes it.
+// Tavrino's own command line is --version alone, answered before any window or display is
+// needed; QApplication reads the rest of what the desktop passes it.
 int main(int argc, char* argv[]) {
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::puts("tavrino " TAVRINO_VERSION);
+        return 0;
+    }
     QApplication application(argc, argv);
     tavrino::ui::prepareApplication();
     std::unique_ptr<tavrino::ui::TForm1> Form1;

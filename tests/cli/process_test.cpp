@@ -105,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"unknown_option", "--sped 100 195/65R15 205/55R16", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CliProcess, VersionIsTheBuildsVersion) {
+    const Outcome result = run("--version");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "tavrino-cli " TAVRINO_VERSION "\n");
+}
+
 TEST(CliProcess, DecimalSeparatorOverridesTheLocale) {
     const Outcome result = run("--batch --decimal-separator ,",
                                R"({"Edit1":"195","ComboBox1":"65","ComboBox3":"15"})");

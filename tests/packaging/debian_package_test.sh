@@ -33,7 +33,7 @@ root=$scratch/root
 echo "== $(basename "$deb")"
 dpkg-deb -f "$deb" Package Version Architecture Depends Recommends
 
-expected=(./usr/bin/tavrino-cli ./usr/share/doc/tavrino/README.md)
+expected=(./usr/bin/tavrino-cli ./usr/share/doc/tavrino/README.md ./usr/share/doc/tavrino/copyright)
 if [ "$with_window" = ON ]; then
     expected+=(
         ./usr/bin/tavrino
@@ -58,6 +58,21 @@ depended=$(sed -e 's/ ([^)]*)//g' -e 's/ *[,|] */\n/g' <<<"$depends")
 for package in "${needed[@]}"; do
     grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
 done
+
+# The licence, in the machine-readable copyright format.
+copyright=$root/usr/share/doc/tavrino/copyright
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" &&
+    grep -qx 'License: Expat' "$copyright" && grep -qx ' Permission is hereby granted.*' "$copyright" ||
+    fail "copyright file without the MIT licence: $(cat "$copyright")"
+
+# Both programs print the package's version.
+version=$(dpkg-deb -f "$deb" Version)
+[ "$("$root/usr/bin/tavrino-cli" --version)" = "tavrino-cli $version" ] ||
+    fail "tavrino-cli --version does not print $version"
+if [ "$with_window" = ON ]; then
+    [ "$("$root/usr/bin/tavrino" --version)" = "tavrino $version" ] ||
+        fail "tavrino --version does not print $version"
+fi
 
 # The command-line tool runs from the unpacked root and answers as the built one does.
 line='{"Edit1":"195","ComboBox1":"65","ComboBox3":"15","Edit2":"205","ComboBox2":"55","ComboBox4":"16","Edit8":"100","Edit13":"1000","Edit5":"40"}'

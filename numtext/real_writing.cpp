@@ -3,10 +3,11 @@
 #include "numtext/decimal_separator.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 namespace tavrino::numtext {
 
@@ -38,7 +39,8 @@ struct EighteenDigits {
 // everyday numbers (1E-5 up to 1E18), so the 18 digits come from one integer product, rounded
 // to nearest with ties to even. Other magnitudes return false.
 bool eighteenDigitsByInteger(double magnitude, EighteenDigits& result) {
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits); // std::bit_cast, which not every library has
     const int biased = static_cast<int>(bits >> 52);
     if (biased == 0)
         return false; // subnormal
@@ -93,15 +95,21 @@ bool eighteenDigitsByInteger(double magnitude, EighteenDigits& result) {
 // "d.ddddddddddddddddde+XX".
 EighteenDigits eighteenDigitsByText(double magnitude) {
     char text[32];
-    const auto written =
-        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17);
+#if __cpp_lib_to_chars >= 201611L
+    const char* end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17).ptr;
+#else
+    // A standard library without floating-point to_chars (WebAssembly's): the C library's
+    // exact printf, whose decimal point there is always ".".
+    const char* end = text + std::snprintf(text, sizeof text, "%.17e", magnitude);
+#endif
     std::uint64_t digits = static_cast<std::uint64_t>(text[0] - '0');
     for (int i = 2; i < 19; ++i)
         digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
     const char* p = text + 20; // the exponent's sign
     const bool negative = *p == '-';
     int exponent = 0;
-    for (++p; p < written.ptr; ++p)
+    for (++p; p < end; ++p)
         exponent = exponent * 10 + (*p - '0');
     return {digits, (negative ? -exponent : exponent) + 1};
 }

@@ -3,10 +3,9 @@
 #include "calc/list_items.h"
 #include "calc/memory_field_set.h"
 #include "calc/recalculate.h"
+#include "tyre/size.h"
 
-#include <algorithm>
 #include <ostream>
-#include <regex>
 
 namespace tavrino::cli {
 
@@ -14,26 +13,24 @@ using calc::Field;
 
 namespace {
 
-// Width / aspect ratio, then "R" (or "ZR", or "/") and the wheel size: "195/65R15". The width
-// goes to the pass as typed, so it may be anything the width edit accepts.
-void setTyre(calc::MemoryFieldSet& fields, const std::string& tyre, Field width, Field aspect,
+// The size as printed on a sidewall; its width goes to the pass as the width edit's text and
+// its aspect ratio and wheel must be entries of the window's lists.
+void setTyre(calc::MemoryFieldSet& fields, const std::string& text, Field width, Field aspect,
              Field wheel) {
-    static const std::regex form(R"(([^/]+)/([0-9]+) ?(?:[Zz]?[Rr]|/) ?([0-9]+))");
-    std::smatch parts;
-    if (!std::regex_match(tyre, parts, form)) {
-        throw BadTyre("'" + tyre + "' はタイヤサイズではありません（例 195/65R15）");
-    }
-    const auto choose = [&](Field list, const std::string& text, const auto& items,
-                            const char* caption) {
-        if (std::find(items.begin(), items.end(), text) == items.end()) {
-            throw BadTyre("'" + tyre + "' の" + caption + " " + text + " は選べません（" +
-                          std::string(items.front()) + "〜" + std::string(items.back()) + "）");
+    const tyre::Size size = tyre::parseSize(text);
+    const auto choose = [&](Field list, int value, const char* caption) {
+        const calc::ItemList items = *calc::listOf(list);
+        const std::string item = std::to_string(value);
+        if (!items.holds(item)) {
+            throw BadTyre("'" + text + "' の" + caption + " " + item + " は選べません（" +
+                          std::string(items.items.front()) + "〜" +
+                          std::string(items.items.back()) + "）");
         }
-        fields.set(list, text);
+        fields.set(list, item);
     };
-    fields.set(width, parts[1].str());
-    choose(aspect, parts[2].str(), calc::aspectRatioItems, "偏平率");
-    choose(wheel, parts[3].str(), calc::wheelSizeItems, "ホイールサイズ");
+    fields.set(width, std::to_string(size.width_mm));
+    choose(aspect, size.aspect_percent, "偏平率");
+    choose(wheel, size.wheel_inch, "ホイールサイズ");
 }
 
 } // namespace

@@ -21,7 +21,8 @@ struct Comparison {
 };
 
 // Runs one pass over the two tyres and readings and prints what the window would show, under
-// the window's captions. Throws BadTyre, or the error that ended the pass.
+// the window's captions. Throws tyre::InputError for a text that is no tyre size, BadTyre for a
+// size the window's lists cannot hold, or the error that ended the pass.
 void printReport(const Comparison& comparison, std::ostream& out);
 
 } // namespace tavrino::cli

@@ -1,6 +1,7 @@
 #include "cli/tyre_report.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
+#include "tyre/input_error.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -32,14 +33,26 @@ TEST(TyreReport, AcceptsTheCommonWaysOfWritingATyre) {
               "比較タイヤは標準タイヤに比べ 同じです\n");
 }
 
-TEST(TyreReport, RejectsTyresTheListsCannotHold) {
-    EXPECT_THROW(report({"195-65R15", "205/55R16", "", "", ""}), BadTyre);
+TEST(TyreReport, RejectsTextsThatAreNoSize) {
+    EXPECT_THROW(report({"195-65R15", "205/55R16", "", "", ""}), tyre::InputError);
+    EXPECT_THROW(report({"abc/65R15", "205/55R16", "", "", ""}), tyre::InputError);
+    EXPECT_THROW(report({"195/65R15", "205/55R31", "", "", ""}), tyre::InputError);
+    EXPECT_THROW(report({"195/65R15", std::string(26000, '5'), "", "", ""}), tyre::InputError);
+}
+
+TEST(TyreReport, RejectsSizesTheListsCannotHold) {
     EXPECT_THROW(report({"195/66R15", "205/55R16", "", "", ""}), BadTyre);
-    EXPECT_THROW(report({"195/65R15", "205/55R31", "", "", ""}), BadTyre);
+    EXPECT_THROW(report({"195/65R15", "225/25R20", "", "", ""}), BadTyre);
+}
+
+TEST(TyreReport, GivesThePassTheSizesParts) {
+    EXPECT_EQ(report({"１９５／６５Ｒ１５ ９１Ｈ", "P205/55R16 91V XL", "", "", ""}),
+              "標準タイヤ １９５／６５Ｒ１５ ９１Ｈ  タイヤ外径 634.5\n"
+              "比較タイヤ P205/55R16 91V XL  タイヤ外径 631.9\n"
+              "比較タイヤは標準タイヤに比べ 約 0.41%　小さいです\n");
 }
 
 TEST(TyreReport, PassesPassErrorsOn) {
-    EXPECT_THROW(report({"abc/65R15", "205/55R16", "", "", ""}), numtext::EConvertError);
     EXPECT_THROW(report({"195/65R15", "205/55R16", "", "1000", "0"}), numtext::EZeroDivide);
 }
 

@@ -162,4 +162,138 @@ TEST(CliProcess, BatchAnswersEveryLineOfAMixedInput) {
     }
 }
 
+TEST(CliProcess, DetailsFollowTodaysLinesInAlignedColumns) {
+    const Outcome result = run("195/65R15 205/55R16 --details");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto out = lines(result.out);
+    ASSERT_EQ(out.size(), 37u);
+    EXPECT_EQ(out[0], "標準タイヤ 195/65R15  タイヤ外径 634.5");
+    EXPECT_EQ(out[2], "比較タイヤは標準タイヤに比べ 約 0.41%　小さいです");
+    EXPECT_EQ(out[3], "");
+    EXPECT_EQ(out[4], "                         標準タイヤ  比較タイヤ    差");
+    EXPECT_EQ(out[7], "タイヤ外径 (mm)               634.5       631.9  -2.6");
+    EXPECT_EQ(out[12], "外径の差 -2.6 mm（-0.41%）");
+    EXPECT_EQ(out[14], "スピードメーター（メーターが標準タイヤで正確なとき）");
+    EXPECT_EQ(out[17], "             40          39.84");
+    EXPECT_EQ(out[26], "2007年1月1日以降           30.91〜42.55  適合         2.72");
+    EXPECT_EQ(out[27], "2006年12月31日まで         30.91〜44.44  適合         4.61");
+    EXPECT_EQ(out.back(), "なし");
+}
+
+TEST(CliProcess, JsonKeepsTheContract) {
+    const Outcome result = run("'195/65R15 91H' '205/55R16 91V' --details --json");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto report = nlohmann::ordered_json::parse(result.out);
+    const auto keys = [](const nlohmann::ordered_json& object) {
+        std::vector<std::string> names;
+        for (const auto& item : object.items()) {
+            names.push_back(item.key());
+        }
+        return names;
+    };
+    EXPECT_EQ(keys(report), (std::vector<std::string>{
+                                "standard", "comparison", "difference_mm", "difference_percent",
+                                "speedometer", "inspection_japan", "unece_r39", "warnings"}));
+    EXPECT_EQ(
+        keys(report["standard"]),
+        (std::vector<std::string>{"size", "width_mm", "aspect_percent", "wheel_inch", "sidewall_mm",
+                                  "diameter_mm", "circumference_mm", "revolutions_per_km",
+                                  "load_index", "load_kg", "speed_symbol", "speed_kmh"}));
+    EXPECT_EQ(report["comparison"]["size"], "205/55R16");
+    EXPECT_EQ(report["comparison"]["diameter_mm"], 631.9);
+    EXPECT_EQ(report["comparison"]["speed_kmh"], 240);
+    EXPECT_EQ(report["difference_mm"], -2.6);
+    EXPECT_EQ(keys(report["speedometer"][0]),
+              (std::vector<std::string>{"meter_kmh", "actual_kmh"}));
+    EXPECT_EQ(report["speedometer"].size(), 7u);
+    EXPECT_EQ(keys(report["inspection_japan"]),
+              (std::vector<std::string>{"meter_kmh", "actual_kmh", "since_2007", "before_2007"}));
+    EXPECT_EQ(keys(report["inspection_japan"]["since_2007"]),
+              (std::vector<std::string>{"low_kmh", "high_kmh", "pass"}));
+    EXPECT_EQ(report["inspection_japan"]["since_2007"]["pass"], true);
+    EXPECT_EQ(keys(report["unece_r39"][0]),
+              (std::vector<std::string>{"actual_kmh", "shown_kmh", "pass"}));
+    EXPECT_TRUE(report["warnings"].is_array());
+
+    const auto plain = nlohmann::json::parse(run("195/65R15 205/55R16 --json").out);
+    EXPECT_FALSE(plain["standard"].contains("load_index")) << "only when given";
+
+    const Outcome found = run("--alternatives 195/65R15 --wheels 16,17 --limit 2 --json");
+    ASSERT_EQ(found.status, 0) << found.err;
+    const auto list = nlohmann::ordered_json::parse(found.out);
+    EXPECT_EQ(keys(list), (std::vector<std::string>{"standard", "alternatives"}));
+    EXPECT_EQ(list["standard"]["size"], "195/65R15");
+    ASSERT_EQ(list["alternatives"].size(), 2u);
+    EXPECT_EQ(
+        keys(list["alternatives"][0]),
+        (std::vector<std::string>{"size", "diameter_mm", "difference_mm", "difference_percent",
+                                  "actual_kmh_at_40", "inspection_pass"}));
+    EXPECT_EQ(list["alternatives"][1]["size"], "225/45R17");
+}
+
+TEST(CliProcess, AlternativesListTheRankedSizes) {
+    const Outcome result =
+        run("--alternatives 195/65R15 --wheels 16,17 --widths 185-225 --limit 3");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto out = lines(result.out);
+    ASSERT_EQ(out.size(), 7u);
+    EXPECT_EQ(out[3], "サイズ     外径 (mm)  差 (mm)  差 (%)  40 km/h での実速度  車検");
+    EXPECT_EQ(out[4], "225/45R17      634.3     -0.2   -0.03               39.99  適合");
+    EXPECT_EQ(out[5], "185/55R17      635.3     +0.8   +0.13               40.05  適合");
+    EXPECT_EQ(out[6], "205/50R17      636.8     +2.3   +0.36               40.14  適合");
+}
+
+TEST(CliProcess, BadArgumentsExitTwoNamingTheArgument) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"'195/65R15 91X' 205/55R16",
+         "tavrino-cli: 標準タイヤ: タイヤサイズ '195/65R15 91X' の速度記号 'X' "
+         "は表にありません（L、M、N、P、Q、R、S、T、U、H、V、W、Y、(Y)）\n"},
+        {"195/65R15 '205/55R16 127V'", "tavrino-cli: 比較タイヤ: タイヤサイズ '205/55R16 127V' "
+                                       "のロードインデックス 127 は表にありません（60〜126）\n"},
+        {"--alternatives 195/65R15 --within abc",
+         "tavrino-cli: --within: 許容差 'abc' は数ではありません（% で、例 3）\n"},
+        {"--alternatives 195/65R15 --within=-1",
+         "tavrino-cli: --within: 許容差 '-1' は範囲外です（0〜50 %）\n"},
+        {"--alternatives 195/65R15 --widths 225-185",
+         "tavrino-cli: --widths: 幅の範囲 '225-185' は逆さまです（狭い方が先：185-225）\n"},
+        {"--alternatives 195/65R15 --wheels 16,31",
+         "tavrino-cli: --wheels: ホイール径の一覧 '16,31' の 31 インチは範囲外です（10〜24）\n"},
+        {"--alternatives 195/65 --limit 3",
+         "tavrino-cli: --alternatives: タイヤサイズ '195/65' の偏平率 65 の後に R（または "
+         "ZR、'-'、'/'）とホイール径が必要です（例 195/65R15）\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(arguments);
+        const Outcome result = run(arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, message);
+        EXPECT_EQ(result.out, "");
+    }
+    // Options out of place are refused, not ignored.
+    for (const char* arguments :
+         {"--within 3 195/65R15 205/55R16", "--alternatives 195/65R15 205/55R16",
+          "195/65R15 205/55R16 --json --speed 100", "--batch --details"}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(run(arguments).status, 2);
+    }
+}
+
+// A size text of 26,000 characters once overflowed the stack of a recursive matcher.
+TEST(CliProcess, AHugeTyreArgumentIsAPlainError) {
+    const Outcome result = run("195/65R15 " + std::string(26000, '5'));
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "tavrino-cli: 比較タイヤ: タイヤサイズ '" + std::string(40, '5') +
+                              "…' が長すぎます（26000 文字。40 文字まで）\n");
+}
+
+TEST(CliProcess, HelpShowsAnExampleOfEachTyreOption) {
+    const Outcome help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* example :
+         {"--details）", "--details --json）", "--alternatives 195/65R15）", "--within 2）",
+          "--wheels 16,17）", "--widths 185-225）", "--limit 5）"}) {
+        EXPECT_NE(help.out.find(example), std::string::npos) << example;
+    }
+}
+
 } // namespace

@@ -5,7 +5,6 @@
 #include "tyre/geometry.h"
 #include "tyre/number_text.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tavrino::tyre {
@@ -36,15 +35,15 @@ TEST(Geometry, MatchesHandWorkedValues) {
 // The diameter as the tool prints it is the window's text for every size of the finder's grid
 // that the window's lists can hold.
 TEST(Geometry, PrintsTheWindowsDiameterForEveryGridSize) {
-    const auto inList = [](const auto& items, int value) {
-        return std::find(items.begin(), items.end(), std::to_string(value)) != items.end();
+    const auto inList = [](calc::Field list, int value) {
+        return calc::listOf(list)->holds(std::to_string(value));
     };
     int compared = 0;
     for (int width = gridNarrowest; width <= gridWidest; width += gridWidthStep) {
         for (int aspect = gridLowestAspect; aspect <= gridHighestAspect; aspect += gridAspectStep) {
             for (int wheel = gridSmallestWheel; wheel <= gridLargestWheel; ++wheel) {
-                if (!inList(calc::aspectRatioItems, aspect) ||
-                    !inList(calc::wheelSizeItems, wheel)) {
+                if (!inList(calc::Field::ComboBox1, aspect) ||
+                    !inList(calc::Field::ComboBox3, wheel)) {
                     continue;
                 }
                 calc::MemoryFieldSet fields;

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,28 @@ std::optional<long long> wholeNumber(std::string_view text) {
     return value;
 }
 
+// "3", "-1", "2.5": digits with an optional sign and decimal point, nothing else.
+std::optional<double> decimalNumber(const std::string& text) {
+    const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
+    const std::size_t point = text.find('.');
+    const bool digitsOnly = text.find_first_not_of("0123456789.", start) == std::string::npos;
+    const bool onePoint =
+        point == std::string::npos || text.find('.', point + 1) == std::string::npos;
+    if (!digitsOnly || !onePoint || text.size() == start || point == start ||
+        point + 1 == text.size()) {
+        return std::nullopt;
+    }
+#if __cpp_lib_to_chars >= 201611L
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+#else
+    // A standard library without floating-point from_chars (WebAssembly's): the C library's
+    // correctly rounded strtod, whose decimal point there is always ".".
+    const double value = std::strtod(text.c_str(), nullptr);
+#endif
+    return std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
 std::string range(int low, int high) {
     return "（" + std::to_string(low) + "〜" + std::to_string(high) + "）";
 }
@@ -51,17 +74,15 @@ int gridWidth(std::string_view text, std::string_view whole) {
 
 double parseTolerance(std::string_view text) {
     const std::string ascii = folded(text);
-    double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (ascii.empty() || error != std::errc() || end != ascii.data() + ascii.size() ||
-        !std::isfinite(value)) {
+    const auto value = decimalNumber(ascii);
+    if (!value) {
         throw InputError("許容差 " + quoted(text) + " は数ではありません（% で、例 3）");
     }
-    if (value < 0 || value > largestTolerance) {
+    if (*value < 0 || *value > largestTolerance) {
         throw InputError("許容差 " + quoted(text) + " は範囲外です（0〜" +
                          std::to_string(static_cast<int>(largestTolerance)) + " %）");
     }
-    return value;
+    return *value;
 }
 
 std::vector<int> parseWheels(std::string_view text) {

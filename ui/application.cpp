@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "numtext/decimal_separator.h"
+#include "ui/accessible_roles.h"
 #include "ui/application_title.h"
 #include "ui/window_style.h"
 
@@ -23,6 +24,7 @@ void prepareApplication() {
     QApplication::setStyle(new WindowStyle);
     // A list selects the item that begins with the characters typed less than 0.5 s apart.
     QApplication::setKeyboardInputInterval(500);
+    installAccessibleRoles();
     numtext::readDecimalSeparator();
 }
 

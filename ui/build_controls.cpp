@@ -3,6 +3,7 @@
 #include "calc/list_items.h"
 #include "ui/bevel.h"
 #include "ui/disclaimer_text.h"
+#include "ui/drop_down_list.h"
 #include "ui/layout.h"
 #include "ui/system_colours.h"
 #include "ui/window_font.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,8 @@ QWidget* makeEdit(const ControlDesign& design, QWidget* parent) {
     edit->setFont(windowFont(design.fontPixels));
     edit->setReadOnly(design.readOnly);
     edit->setFrame(design.border);
+    // Edits take texts of any length; Qt would stop at 32,767 characters.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, systemColour(design.background));
     palette.setColor(QPalette::Text, systemColour(SystemColour::WindowText));
@@ -70,7 +74,7 @@ QWidget* makeEdit(const ControlDesign& design, QWidget* parent) {
 }
 
 QWidget* makeList(const ControlDesign& design, QWidget* parent) {
-    auto* list = new QComboBox(parent);
+    auto* list = new DropDownList(parent);
     list->setFont(windowFont(design.fontPixels));
     // Start selections are made here, before any handler is connected, so they run no pass.
     if (design.items == ListItems::AspectRatio) {
@@ -82,7 +86,6 @@ QWidget* makeList(const ControlDesign& design, QWidget* parent) {
             list->addItem(qText(item));
         list->setCurrentIndex(calc::wheelSizeStartIndex);
     }
-    list->setMaxVisibleItems(8);
     setBackground(*list, QPalette::Base, design.background);
     setBackground(*list, QPalette::Button, design.background);
     return list;

@@ -1,6 +1,7 @@
 #include "ui/error_display.h"
 
 #include "numtext/errors.h"
+#include "ui/window_font.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -9,6 +10,12 @@
 #include <string>
 
 namespace tavrino::ui {
+
+namespace {
+
+bool boxOpen = false;
+
+} // namespace
 
 void guarded(const std::function<void()>& action) {
     std::optional<std::string> message;
@@ -34,14 +41,21 @@ void showError(std::string_view message) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
                     QString::fromStdString(shown), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText); // the message quotes what the user typed
+    box.setFont(windowFont(12));      // the window's Japanese face, not a Latin one
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focused = QApplication::focusWidget();
+    boxOpen = true;
     box.exec();
+    boxOpen = false;
     // Back to where the user was typing, so the window goes on as before.
     if (active != nullptr)
         active->activateWindow();
     if (focused != nullptr)
         focused->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool errorBoxOpen() {
+    return boxOpen;
 }
 
 } // namespace tavrino::ui

@@ -14,4 +14,7 @@ void guarded(const std::function<void()>& action);
 // the message closed by the "." rule.
 void showError(std::string_view message);
 
+// True while an error box is open: the window then takes no input by any route.
+bool errorBoxOpen();
+
 } // namespace tavrino::ui

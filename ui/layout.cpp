@@ -7,6 +7,9 @@ namespace {
 using enum ControlKind;
 using enum SystemColour;
 
+// Panel1 is designed to the right of the calculator; FormCreate moves it to (0, 0).
+constexpr int panelLeftAtDesign = 376;
+
 // The table keeps one control per block of lines; clang-format would give every field its own.
 // clang-format off
 constexpr ControlDesign layout[] = {
@@ -27,14 +30,11 @@ constexpr ControlDesign layout[] = {
      .caption = "タイヤ外径", .description = "列の見出し"},
     {.name = "Label8", .kind = Label, .left = 256, .top = 59, .width = 31, .height = 12,
      .caption = "インチ", .description = "単位"},
-    {.name = "Bevel1", .kind = Bevel, .left = 0, .top = 16, .width = 361, .height = 68,
-     .accessibleName = "タイヤの行", .description = "枠"},
-    {.name = "Bevel2", .kind = Bevel, .left = 64, .top = 0, .width = 297, .height = 84,
-     .accessibleName = "タイヤの表", .description = "枠"},
-    {.name = "Bevel3", .kind = Bevel, .left = 288, .top = 0, .width = 73, .height = 84,
-     .accessibleName = "タイヤ外径の列", .description = "枠"},
+    {.name = "Bevel1", .kind = Bevel, .left = 0, .top = 16, .width = 361, .height = 68},
+    {.name = "Bevel2", .kind = Bevel, .left = 64, .top = 0, .width = 297, .height = 84},
+    {.name = "Bevel3", .kind = Bevel, .left = 288, .top = 0, .width = 73, .height = 84},
     {.name = "Bevel4", .kind = Bevel, .left = 0, .top = 46, .width = 361, .height = 46,
-     .shape = BevelShape::TopLine, .accessibleName = "タイヤの行の区切り", .description = "区切り線"},
+     .shape = BevelShape::TopLine},
     // The meter box and the comparison sentence.
     {.name = "Label9", .kind = Label, .left = 88, .top = 113, .width = 60, .height = 12,
      .caption = "時速(Km/h)", .description = "列の見出し"},
@@ -46,14 +46,11 @@ constexpr ControlDesign layout[] = {
      .caption = "実際の数値", .description = "行の見出し"},
     {.name = "Label13", .kind = Label, .left = 16, .top = 90, .width = 157, .height = 12,
      .caption = "比較タイヤは標準タイヤに比べ", .description = "大きさの比較の文"},
-    {.name = "Bevel5", .kind = Bevel, .left = 80, .top = 107, .width = 137, .height = 84,
-     .accessibleName = "メーターの列", .description = "枠"},
-    {.name = "Bevel6", .kind = Bevel, .left = 0, .top = 128, .width = 217, .height = 63,
-     .accessibleName = "メーターの行", .description = "枠"},
+    {.name = "Bevel5", .kind = Bevel, .left = 80, .top = 107, .width = 137, .height = 84},
+    {.name = "Bevel6", .kind = Bevel, .left = 0, .top = 128, .width = 217, .height = 63},
     {.name = "Bevel7", .kind = Bevel, .left = 0, .top = 158, .width = 217, .height = 38,
-     .shape = BevelShape::TopLine, .accessibleName = "メーターの行の区切り", .description = "区切り線"},
-    {.name = "Bevel8", .kind = Bevel, .left = 0, .top = 86, .width = 361, .height = 20,
-     .accessibleName = "大きさの比較", .description = "枠"},
+     .shape = BevelShape::TopLine},
+    {.name = "Bevel8", .kind = Bevel, .left = 0, .top = 86, .width = 361, .height = 20},
     // The credit line and the fuel box.
     {.name = "Label15", .kind = Label, .left = 8, .top = 200, .width = 209, .height = 12,
      .caption = "作成者：Morvane　管理人", .description = "作成者"},
@@ -65,8 +62,7 @@ constexpr ControlDesign layout[] = {
      .caption = "（リットル）", .description = "単位"},
     {.name = "Label18", .kind = Label, .left = 304, .top = 168, .width = 40, .height = 12,
      .caption = "（Km/L）", .description = "単位"},
-    {.name = "Bevel9", .kind = Bevel, .left = 224, .top = 107, .width = 137, .height = 84,
-     .accessibleName = "燃費の枠", .description = "枠"},
+    {.name = "Bevel9", .kind = Bevel, .left = 224, .top = 107, .width = 137, .height = 84},
     // Edits, lists and the button, in creation order.
     {.name = "Edit1", .kind = Edit, .left = 72, .top = 19, .width = 41, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 0,

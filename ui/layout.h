@@ -44,7 +44,4 @@ struct ControlDesign {
 // a later control lies above an earlier one.
 std::span<const ControlDesign> mainWindowLayout();
 
-// Where FormCreate moves Panel1 from its design place to the right of the calculator.
-inline constexpr int panelLeftAtDesign = 376;
-
 } // namespace tavrino::ui

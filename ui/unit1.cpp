@@ -7,6 +7,7 @@
 #include "ui/build_controls.h"
 #include "ui/error_display.h"
 #include "ui/layout.h"
+#include "ui/result_announcer.h"
 #include "ui/system_colours.h"
 #include "ui/window_font.h"
 
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <memory>
 
 namespace tavrino::ui {
 
@@ -24,11 +27,46 @@ namespace {
 
 using Handler = void (TForm1::*)(QObject*);
 
-// Runs the handler on every emission of the signal, through the one error catch.
-template <typename Control, typename Signal>
-void connectHandler(TForm1& form, Control* control, Signal signal, Handler handler) {
-    QObject::connect(control, signal, &form,
-                     [&form, control, handler] { guarded([&] { (form.*handler)(control); }); });
+// Runs the handler through the one error catch, unless an error box is open: the window then
+// takes no change by any route (an assistive client writes texts past the box), and no second
+// box can open.
+void runHandler(TForm1& form, QObject* control, Handler handler) {
+    guarded([&] { (form.*handler)(control); });
+}
+
+void connectEdit(TForm1& form, QLineEdit* edit, Handler handler) {
+    auto kept = std::make_shared<QString>(edit->text());
+    QObject::connect(edit, &QLineEdit::textChanged, &form,
+                     [&form, edit, handler, kept](const QString& text) {
+                         if (errorBoxOpen()) {
+                             const QSignalBlocker quiet(edit);
+                             edit->setText(*kept);
+                             return;
+                         }
+                         *kept = text;
+                         runHandler(form, edit, handler);
+                     });
+}
+
+void connectList(TForm1& form, QComboBox* list, Handler handler) {
+    auto kept = std::make_shared<int>(list->currentIndex());
+    QObject::connect(list, &QComboBox::currentIndexChanged, &form,
+                     [&form, list, handler, kept](int index) {
+                         if (errorBoxOpen()) {
+                             const QSignalBlocker quiet(list);
+                             list->setCurrentIndex(*kept);
+                             return;
+                         }
+                         *kept = index;
+                         runHandler(form, list, handler);
+                     });
+}
+
+void connectButton(TForm1& form, QPushButton* button, Handler handler) {
+    QObject::connect(button, &QPushButton::clicked, &form, [&form, button, handler] {
+        if (!errorBoxOpen())
+            runHandler(form, button, handler);
+    });
 }
 
 template <typename Control> void bind(const QWidget& window, Control*& member, const char* name) {
@@ -54,6 +92,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     buildControls(*this);
     bindControls();
     fields_.emplace(*this);
+    announcer_ = new ResultAnnouncer(*this);
     // Connected after the lists got their start selections, so those run no pass.
     connectHandlers();
     new AutoSize(*this);
@@ -62,68 +101,25 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm1::bindControls() {
-    bind(*this, Edit1, "Edit1");
-    bind(*this, Edit2, "Edit2");
-    bind(*this, ComboBox1, "ComboBox1");
-    bind(*this, ComboBox2, "ComboBox2");
-    bind(*this, ComboBox3, "ComboBox3");
-    bind(*this, ComboBox4, "ComboBox4");
-    bind(*this, Label1, "Label1");
-    bind(*this, Label2, "Label2");
-    bind(*this, Edit3, "Edit3");
-    bind(*this, Edit4, "Edit4");
-    bind(*this, Label3, "Label3");
-    bind(*this, Label4, "Label4");
-    bind(*this, Label5, "Label5");
-    bind(*this, Label6, "Label6");
-    bind(*this, Label7, "Label7");
-    bind(*this, Label8, "Label8");
-    bind(*this, Bevel1, "Bevel1");
-    bind(*this, Bevel2, "Bevel2");
-    bind(*this, Bevel3, "Bevel3");
-    bind(*this, Bevel4, "Bevel4");
-    bind(*this, Edit6, "Edit6");
-    bind(*this, Edit8, "Edit8");
-    bind(*this, Edit10, "Edit10");
-    bind(*this, Edit13, "Edit13");
-    bind(*this, Edit15, "Edit15");
-    bind(*this, Label9, "Label9");
-    bind(*this, Label10, "Label10");
-    bind(*this, Label11, "Label11");
-    bind(*this, Label12, "Label12");
-    bind(*this, Label13, "Label13");
-    bind(*this, Bevel5, "Bevel5");
-    bind(*this, Bevel6, "Bevel6");
-    bind(*this, Bevel7, "Bevel7");
-    bind(*this, Bevel8, "Bevel8");
-    bind(*this, Label15, "Label15");
-    bind(*this, Button1, "Button1");
-    bind(*this, Panel1, "Panel1");
-    bind(*this, Memo1, "Memo1");
-    bind(*this, Button2, "Button2");
-    bind(*this, Edit5, "Edit5");
-    bind(*this, Label14, "Label14");
-    bind(*this, Edit7, "Edit7");
-    bind(*this, Label16, "Label16");
-    bind(*this, Label17, "Label17");
-    bind(*this, Label18, "Label18");
-    bind(*this, Bevel9, "Bevel9");
+#define TAVRINO_BIND_CONTROL(Type, name) bind(*this, name, #name);
+    TAVRINO_FORM1_CONTROLS(TAVRINO_BIND_CONTROL)
+#undef TAVRINO_BIND_CONTROL
 }
 
 void TForm1::connectHandlers() {
     // An edit changes with every typed or deleted character; a list with every step of its
     // selection (picked, arrowed or typed). Outputs have no handler.
-    connectHandler(*this, Edit1, &QLineEdit::textChanged, &TForm1::Edit1Change);
-    connectHandler(*this, ComboBox1, &QComboBox::currentIndexChanged, &TForm1::ComboBox1Change);
-    connectHandler(*this, ComboBox3, &QComboBox::currentIndexChanged, &TForm1::ComboBox3Change);
-    connectHandler(*this, Edit2, &QLineEdit::textChanged, &TForm1::Edit2Change);
-    connectHandler(*this, ComboBox2, &QComboBox::currentIndexChanged, &TForm1::ComboBox2Change);
-    connectHandler(*this, ComboBox4, &QComboBox::currentIndexChanged, &TForm1::ComboBox4Change);
-    connectHandler(*this, Edit8, &QLineEdit::textChanged, &TForm1::Edit8Change);
-    connectHandler(*this, Edit13, &QLineEdit::textChanged, &TForm1::Edit13Change);
-    connectHandler(*this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
-    connectHandler(*this, Button2, &QPushButton::clicked, &TForm1::Button2Click);
-    connectHandler(*this, Edit5, &QLineEdit::textChanged, &TForm1::Edit5Change);
+    connectEdit(*this, Edit1, &TForm1::Edit1Change);
+    connectList(*this, ComboBox1, &TForm1::ComboBox1Change);
+    connectList(*this, ComboBox3, &TForm1::ComboBox3Change);
+    connectEdit(*this, Edit2, &TForm1::Edit2Change);
+    connectList(*this, ComboBox2, &TForm1::ComboBox2Change);
+    connectList(*this, ComboBox4, &TForm1::ComboBox4Change);
+    connectEdit(*this, Edit8, &TForm1::Edit8Change);
+    connectEdit(*this, Edit13, &TForm1::Edit13Change);
+    connectButton(*this, Button1, &TForm1::Button1Click);
+    connectButton(*this, Button2, &TForm1::Button2Click);
+    connectEdit(*this, Edit5, &TForm1::Edit5Change);
 }
 
 void TForm1::Edit1Change(QObject*) {
@@ -175,16 +171,19 @@ void TForm1::Edit5Change(QObject*) {
 }
 
 void TForm1::FormCreate(QObject*) {
-    Panel1->move(Panel1->x(), 0);
-    Panel1->move(0, Panel1->y());
+    Panel1->move(0, 0);
 }
 
 void TForm1::Recalculate() {
-    calc::Recalculate(*fields_);
-}
-
-void TForm1::UpdateComparison() {
-    calc::UpdateComparison(*fields_);
+    emit recalculating();
+    // Every output shows its final text once, when the pass ends, also when an error ends it.
+    try {
+        calc::Recalculate(*fields_);
+    } catch (...) {
+        fields_->show();
+        throw;
+    }
+    announcer_->announce(*fields_, fields_->show());
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -15,6 +15,57 @@ class QPushButton;
 namespace tavrino::ui {
 
 class Bevel;
+class ResultAnnouncer;
+
+// The window's controls as (type, name), in declaration order: each is named once here and
+// found by that name among the controls that the layout table creates.
+#define TAVRINO_FORM1_CONTROLS(X)                                                                  \
+    X(QLineEdit, Edit1)                                                                            \
+    X(QLineEdit, Edit2)                                                                            \
+    X(QComboBox, ComboBox1)                                                                        \
+    X(QComboBox, ComboBox2)                                                                        \
+    X(QComboBox, ComboBox3)                                                                        \
+    X(QComboBox, ComboBox4)                                                                        \
+    X(QLabel, Label1)                                                                              \
+    X(QLabel, Label2)                                                                              \
+    X(QLineEdit, Edit3)                                                                            \
+    X(QLineEdit, Edit4)                                                                            \
+    X(QLabel, Label3)                                                                              \
+    X(QLabel, Label4)                                                                              \
+    X(QLabel, Label5)                                                                              \
+    X(QLabel, Label6)                                                                              \
+    X(QLabel, Label7)                                                                              \
+    X(QLabel, Label8)                                                                              \
+    X(Bevel, Bevel1)                                                                               \
+    X(Bevel, Bevel2)                                                                               \
+    X(Bevel, Bevel3)                                                                               \
+    X(Bevel, Bevel4)                                                                               \
+    X(QLineEdit, Edit6)                                                                            \
+    X(QLineEdit, Edit8)                                                                            \
+    X(QLineEdit, Edit10)                                                                           \
+    X(QLineEdit, Edit13)                                                                           \
+    X(QLineEdit, Edit15)                                                                           \
+    X(QLabel, Label9)                                                                              \
+    X(QLabel, Label10)                                                                             \
+    X(QLabel, Label11)                                                                             \
+    X(QLabel, Label12)                                                                             \
+    X(QLabel, Label13)                                                                             \
+    X(Bevel, Bevel5)                                                                               \
+    X(Bevel, Bevel6)                                                                               \
+    X(Bevel, Bevel7)                                                                               \
+    X(Bevel, Bevel8)                                                                               \
+    X(QLabel, Label15)                                                                             \
+    X(QPushButton, Button1)                                                                        \
+    X(QFrame, Panel1)                                                                              \
+    X(QPlainTextEdit, Memo1)                                                                       \
+    X(QPushButton, Button2)                                                                        \
+    X(QLineEdit, Edit5)                                                                            \
+    X(QLabel, Label14)                                                                             \
+    X(QLineEdit, Edit7)                                                                            \
+    X(QLabel, Label16)                                                                             \
+    X(QLabel, Label17)                                                                             \
+    X(QLabel, Label18)                                                                             \
+    X(Bevel, Bevel9)
 
 // The calculator's window. It holds no numbers: every change of an input runs one
 // recalculation pass over the texts of its controls.
@@ -25,52 +76,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // The controls, named as designed; the window owns them.
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QComboBox* ComboBox1;
-    QComboBox* ComboBox2;
-    QComboBox* ComboBox3;
-    QComboBox* ComboBox4;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* Edit3;
-    QLineEdit* Edit4;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    Bevel* Bevel1;
-    Bevel* Bevel2;
-    Bevel* Bevel3;
-    Bevel* Bevel4;
-    QLineEdit* Edit6;
-    QLineEdit* Edit8;
-    QLineEdit* Edit10;
-    QLineEdit* Edit13;
-    QLineEdit* Edit15;
-    QLabel* Label9;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label13;
-    Bevel* Bevel5;
-    Bevel* Bevel6;
-    Bevel* Bevel7;
-    Bevel* Bevel8;
-    QLabel* Label15;
-    QPushButton* Button1;
-    QFrame* Panel1;
-    QPlainTextEdit* Memo1;
-    QPushButton* Button2;
-    QLineEdit* Edit5;
-    QLabel* Label14;
-    QLineEdit* Edit7;
-    QLabel* Label16;
-    QLabel* Label17;
-    QLabel* Label18;
-    Bevel* Bevel9;
+#define TAVRINO_DECLARE_CONTROL(Type, name) Type* name = nullptr;
+    TAVRINO_FORM1_CONTROLS(TAVRINO_DECLARE_CONTROL)
+#undef TAVRINO_DECLARE_CONTROL
 
     // Event handlers; each ignores the control that raised the event.
     void Edit1Change(QObject* Sender);
@@ -86,9 +94,12 @@ public:
     void Edit5Change(QObject* Sender);
     void FormCreate(QObject* Sender);
 
-    // The recalculation pass over the controls' texts, and its second half.
+    // The recalculation pass over the controls' texts.
     void Recalculate();
-    void UpdateComparison();
+
+signals:
+    // A pass starts; it may end with an error.
+    void recalculating();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -98,6 +109,7 @@ private:
     void connectHandlers();
 
     std::optional<WindowFieldSet> fields_;
+    ResultAnnouncer* announcer_ = nullptr;
 };
 
 } // namespace tavrino::ui

@@ -16,16 +16,21 @@ WindowFieldSet::WindowFieldSet(QWidget& window) {
     }
 }
 
+QWidget& WindowFieldSet::control(calc::Field field) const {
+    return *controls_[static_cast<std::size_t>(field)];
+}
+
 QLineEdit& WindowFieldSet::edit(calc::Field field) const {
-    return *static_cast<QLineEdit*>(controls_[static_cast<std::size_t>(field)]);
+    return static_cast<QLineEdit&>(control(field));
 }
 
 QComboBox& WindowFieldSet::list(calc::Field field) const {
-    return *static_cast<QComboBox*>(controls_[static_cast<std::size_t>(field)]);
+    return static_cast<QComboBox&>(control(field));
 }
 
 std::string WindowFieldSet::text(calc::Field field) const {
-    return edit(field).text().toStdString();
+    const std::optional<QString>& written = written_[static_cast<std::size_t>(field)];
+    return (written ? *written : edit(field).text()).toStdString();
 }
 
 std::string WindowFieldSet::selectedItem(calc::Field field) const {
@@ -34,11 +39,29 @@ std::string WindowFieldSet::selectedItem(calc::Field field) const {
 }
 
 void WindowFieldSet::write(calc::Field output, std::string_view text) {
-    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QLineEdit& target = edit(output);
-    // Writing the text an output already holds changes nothing, not even the caret.
-    if (target.text() != shown)
-        target.setText(shown);
+    written_[static_cast<std::size_t>(output)] =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+WindowFieldSet::Shown WindowFieldSet::show() {
+    Shown shown;
+    shown.messageWritten = written_[static_cast<std::size_t>(calc::Field::Edit6)].has_value();
+    for (std::size_t i = 0; i < calc::fieldCount; ++i) {
+        if (!written_[i])
+            continue;
+        const auto field = static_cast<calc::Field>(i);
+        QLineEdit& target = edit(field);
+        // Writing the text an output already holds changes nothing, not even the caret.
+        if (target.text() != *written_[i]) {
+            target.setText(*written_[i]);
+            // Qt leaves the caret at the end, which shows the tail of a text wider than its
+            // field; the designed edits show its start.
+            target.setCursorPosition(0);
+            shown.changed.push_back(field);
+        }
+        written_[i].reset();
+    }
+    return shown;
 }
 
 void WindowFieldSet::clear(calc::Field output) {

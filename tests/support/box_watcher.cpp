@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <utility>
 
 namespace tavrino::testing {
@@ -21,8 +23,10 @@ void BoxWatcher::closeOpenBox() {
     if (box == nullptr)
         return;
     QAbstractButton* ok = box->button(QMessageBox::Ok);
+    const auto* message = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     shown_.append({box->windowTitle(), box->text(), box->icon(), box->buttons().size(),
-                   ok != nullptr, box->textFormat()});
+                   ok != nullptr, box->textFormat(),
+                   message != nullptr ? QFontInfo(message->font()).family() : QString()});
     if (close_)
         close_(*box);
     else if (ok != nullptr)

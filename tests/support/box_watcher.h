@@ -17,6 +17,7 @@ struct ShownBox {
     qsizetype buttonCount = 0;
     bool okButton = false;
     Qt::TextFormat format = Qt::AutoText;
+    QString face; // of the message text
 };
 
 // Closes every message box that opens while it lives, and keeps what each showed. A box runs

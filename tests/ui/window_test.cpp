@@ -4,7 +4,9 @@
 #include "tests/support/box_watcher.h"
 #include "ui/application.h"
 #include "ui/application_title.h"
+#include "ui/bevel.h"
 #include "ui/disclaimer_text.h"
+#include "ui/drop_down_list.h"
 #include "ui/layout.h"
 #include "ui/unit1.h"
 #include "ui/window_font.h"
@@ -12,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -21,12 +24,18 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 using tavrino::ui::TForm1;
 
@@ -36,23 +45,43 @@ QString qText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Counts recalculation passes from outside the window. Every pass first empties Edit4; while
-// the comparison width holds a number the pass writes it again, so each pass shows as
-// exactly one change of Edit4 to the empty text.
+// Counts recalculation passes from outside the window.
 class PassCounter {
 public:
-    explicit PassCounter(QLineEdit* comparisonDiameter)
-        : spy_(comparisonDiameter, &QLineEdit::textChanged) {}
+    explicit PassCounter(TForm1& form) : spy_(&form, &TForm1::recalculating) {}
 
-    qsizetype passes() const {
-        return std::ranges::count_if(spy_, [](const QList<QVariant>& arguments) {
-            return arguments.first().toString().isEmpty();
-        });
-    }
+    qsizetype passes() const { return spy_.count(); }
 
 private:
     QSignalSpy spy_;
 };
+
+// Every accessibility event the window sends, as a screen reader would receive it.
+struct AccessibleEvent {
+    QObject* object;
+    QAccessible::Event type;
+    QString text; // the text inserted or the new description
+};
+
+QList<AccessibleEvent> accessibleEvents;
+
+void recordAccessibleEvent(QAccessibleEvent* event) {
+    QString text;
+    if (event->type() == QAccessible::TextInserted)
+        text = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    else if (event->type() == QAccessible::TextUpdated)
+        text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    else if (event->type() == QAccessible::DescriptionChanged)
+        text = event->accessibleInterface()->text(QAccessible::Description);
+    accessibleEvents.append({event->object(), event->type(), text});
+}
+
+// The events that change what a screen reader reads as a control's text.
+bool changesText(QAccessible::Event type) {
+    return type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+           type == QAccessible::TextUpdated || type == QAccessible::ValueChanged ||
+           type == QAccessible::NameChanged;
+}
 
 } // namespace
 
@@ -73,6 +102,15 @@ private slots:
     void errorsShowOneBoxAndTheWindowGoesOn();
     void everyUserChangeRunsOnePass();
     void listTypeAheadSelectsWithinHalfASecond();
+    void listTypeAheadSearchesFromTheTop_data();
+    void listTypeAheadSearchesFromTheTop();
+    void droppedDownListsShowEightRowsOf16Pixels();
+    void outputsShowTheStartOfTheirText_data();
+    void outputsShowTheStartOfTheirText();
+    void inputsTakeTextsOfAnyLength();
+    void anOpenErrorBoxRefusesChangesByEveryRoute();
+    void aPassChangesEachOutputOnceWithItsFinalText();
+    void theAccessibleTreeShowsRolesNotDecoration();
     void panelRefitsTheWindowAndKeepsValues();
     void tabVisitsTheInputsInDesignedOrder();
     void disclaimerTextIsAsDesigned();
@@ -314,6 +352,7 @@ void WindowTest::errorsShowOneBoxAndTheWindowGoesOn() {
     QCOMPARE(box.buttonCount, 1);
     QVERIFY(box.okButton);
     QCOMPARE(box.format, Qt::PlainText);
+    QCOMPARE(box.face, tavrino::ui::japaneseFace());
 
     const QList<QLineEdit*> shown = {form_->Edit3, form_->Edit4, form_->Edit10, form_->Edit15,
                                      form_->Edit7};
@@ -338,7 +377,7 @@ void WindowTest::errorsShowOneBoxAndTheWindowGoesOn() {
 
 void WindowTest::everyUserChangeRunsOnePass() {
     typeInto(form_->Edit2, "205");
-    PassCounter counter(form_->Edit4);
+    PassCounter counter(*form_);
 
     typeInto(form_->Edit1, "195");
     QCOMPARE(counter.passes(), 3);
@@ -389,7 +428,7 @@ void WindowTest::listTypeAheadSelectsWithinHalfASecond() {
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Home);
     }
-    PassCounter counter(form_->Edit4);
+    PassCounter counter(*form_);
 
     // "8" then "2" in quick succession: "80", then "82", a pass after each change.
     typeInto(form_->ComboBox1, "8");
@@ -404,6 +443,263 @@ void WindowTest::listTypeAheadSelectsWithinHalfASecond() {
     QTest::keyClick(form_->ComboBox2, '2');
     QCOMPARE(form_->ComboBox2->currentText(), QStringLiteral("80"));
     QCOMPARE(counter.passes(), 3);
+}
+
+void WindowTest::listTypeAheadSearchesFromTheTop_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QList<int>>("delays");      // ms before each key
+    QTest::addColumn<QStringList>("selections"); // after each key
+    QTest::addColumn<int>("passes");
+
+    using Delays = QList<int>;
+    QTest::newRow("8 at the start keeps 80") << "ComboBox1"
+                                             << "8" << Delays{0} << QStringList{"80"} << 0;
+    QTest::newRow("8, 2 quickly") << "ComboBox1"
+                                  << "82" << Delays{0, 100} << QStringList{"80", "82"} << 1;
+    QTest::newRow("8, 2 a second apart") << "ComboBox1"
+                                         << "82" << Delays{0, 1000} << QStringList{"80", "80"} << 0;
+    QTest::newRow("499 ms apart is quick")
+        << "ComboBox1"
+        << "82" << Delays{0, 499} << QStringList{"80", "82"} << 1;
+    QTest::newRow("500 ms apart is not") << "ComboBox1"
+                                         << "82" << Delays{0, 500} << QStringList{"80", "80"} << 0;
+    QTest::newRow("6, 5") << "ComboBox1"
+                          << "65" << Delays{0, 100} << QStringList{"60", "65"} << 2;
+    QTest::newRow("1, 0, 0") << "ComboBox1"
+                             << "100" << Delays{0, 100, 100} << QStringList{"100", "100", "100"}
+                             << 1;
+    QTest::newRow("no item begins with 2") << "ComboBox1"
+                                           << "2" << Delays{0} << QStringList{"80"} << 0;
+    QTest::newRow("wheel at 14, 1 goes to the top") << "ComboBox3"
+                                                    << "1" << Delays{0} << QStringList{"10"} << 1;
+    QTest::newRow("2, 2 quickly") << "ComboBox3"
+                                  << "22" << Delays{0, 100} << QStringList{"20", "22"} << 2;
+    QTest::newRow("2, 2 apart") << "ComboBox3"
+                                << "22" << Delays{0, 700} << QStringList{"20", "20"} << 1;
+    QTest::newRow("2, 5, 9 keeps 25")
+        << "ComboBox3"
+        << "259" << Delays{0, 100, 100} << QStringList{"20", "25", "25"} << 2;
+    QTest::newRow("a pause starts afresh")
+        << "ComboBox3"
+        << "2317" << Delays{0, 100, 900, 100} << QStringList{"20", "23", "10", "17"} << 4;
+}
+
+void WindowTest::listTypeAheadSearchesFromTheTop() {
+    QFETCH(QString, list);
+    QFETCH(QString, keys);
+    QFETCH(QList<int>, delays);
+    QFETCH(QStringList, selections);
+    QFETCH(int, passes);
+
+    typeInto(form_->Edit2, "205");
+    auto* target = form_->findChild<tavrino::ui::DropDownList*>(list);
+    std::chrono::milliseconds now{100000};
+    target->setClock([&now] { return now; });
+    target->setFocus(Qt::TabFocusReason);
+    PassCounter counter(*form_);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        now += std::chrono::milliseconds(delays[i]);
+        QTest::keyClick(target, keys[i].toLatin1());
+        QCOMPARE(target->currentText(), selections[i]);
+    }
+    QCOMPARE(counter.passes(), passes);
+}
+
+void WindowTest::droppedDownListsShowEightRowsOf16Pixels() {
+    QComboBox* list = form_->ComboBox3;
+    list->setFocus(Qt::TabFocusReason);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    for (int row = 0; row < list->count(); ++row)
+        QCOMPARE(view->visualRect(view->model()->index(row, 0)).height(), 16);
+    QCOMPARE(view->viewport()->height(), 8 * 16);
+    list->hidePopup();
+}
+
+void WindowTest::outputsShowTheStartOfTheirText_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("trip");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("text");
+
+    // The comparison tyre is the larger one, so the actual distance grows a digit.
+    QTest::newRow("actual distance") << '.' << "1000"
+                                     << "Edit15"
+                                     << "1004.1";
+    QTest::newRow("wide trip meter") << '.' << "1234.5"
+                                     << "Edit15"
+                                     << "1239.6";
+    // Where the separator is ",", the cut leaves the size message's texts whole.
+    QTest::newRow("size message, comma") << ',' << "1000"
+                                         << "Edit6" << u"約 0,41645085811615%　大きいです"_qs;
+}
+
+void WindowTest::outputsShowTheStartOfTheirText() {
+    QFETCH(char, separator);
+    QFETCH(QString, trip);
+    QFETCH(QString, output);
+    QFETCH(QString, text);
+
+    tavrino::numtext::setDecimalSeparator(separator);
+    typeInto(form_->Edit1, "205");
+    pick(form_->ComboBox1, "55");
+    pick(form_->ComboBox3, "16");
+    typeInto(form_->Edit2, "195");
+    pick(form_->ComboBox2, "65");
+    pick(form_->ComboBox4, "15");
+    // Every key writes the output again, over a text that may have been as wide.
+    typeInto(form_->Edit13, trip);
+    auto* edit = form_->findChild<QLineEdit*>(output);
+    QCOMPARE(edit->text(), text);
+
+    // Wider than the field, so only one end can show: the first character stands at the
+    // start of the text area.
+    QVERIFY(edit->fontMetrics().horizontalAdvance(text) > edit->width() - 6);
+    edit->grab(); // lays the text out as painting does
+    QCOMPARE(edit->cursorPosition(), 0);
+    const int first = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    QVERIFY2(first >= 0 && first <= 4, qPrintable(QString::number(first)));
+}
+
+void WindowTest::inputsTakeTextsOfAnyLength() {
+    // 40,000 zeros and then "175", pasted at once: the width 175 with the lists' start items.
+    QApplication::clipboard()->setText(QString(40000, u'0') + QStringLiteral("175"));
+    form_->Edit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form_->Edit1->text().size(), 40003);
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("635.6"));
+    // Every input edit, also typed into at its end.
+    for (QLineEdit* input : {form_->Edit2, form_->Edit8, form_->Edit13, form_->Edit5}) {
+        input->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(input, Qt::Key_1);
+        QCOMPARE(input->text().size(), 40004);
+    }
+}
+
+void WindowTest::anOpenErrorBoxRefusesChangesByEveryRoute() {
+    typeInto(form_->Edit1, "195");
+    pick(form_->ComboBox1, "65");
+    pick(form_->ComboBox3, "15");
+    typeInto(form_->Edit2, "205");
+    pick(form_->ComboBox2, "55");
+    pick(form_->ComboBox4, "16");
+    typeInto(form_->Edit8, "100");
+    typeInto(form_->Edit13, "1000");
+    PassCounter counter(*form_);
+
+    QStringList during; // what the inputs held after each attempt
+    boxes_ = std::make_unique<tavrino::testing::BoxWatcher>([&](QMessageBox& box) {
+        const qsizetype passesBefore = counter.passes();
+        // An assistive client writes an input's text by each of its routes.
+        QAccessibleInterface* speed = QAccessible::queryAccessibleInterface(form_->Edit8);
+        speed->setText(QAccessible::Value, QStringLiteral("120"));
+        during << form_->Edit8->text();
+        speed->editableTextInterface()->insertText(0, QStringLiteral("5"));
+        during << form_->Edit8->text();
+        speed->editableTextInterface()->replaceText(0, 3, QStringLiteral("abc"));
+        during << form_->Edit8->text();
+        speed->editableTextInterface()->deleteText(0, 1);
+        during << form_->Edit8->text();
+        // A list and a button, by any route.
+        form_->ComboBox2->setCurrentIndex(0);
+        during << form_->ComboBox2->currentText();
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form_->Button1);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(300); // the press clicks after a short animation
+        during << QString::number(form_->Panel1->isVisible());
+        during << QString::number(counter.passes() - passesBefore);
+        box.button(QMessageBox::Ok)->click();
+    });
+    typeInto(form_->Edit5, "0");
+    const QList<tavrino::testing::ShownBox> boxes = boxes_->take();
+    QCOMPARE(boxes.size(), 1); // and no second box
+    QCOMPARE(boxes.first().text, QStringLiteral("0 による浮動小数点数除算."));
+    QCOMPARE(during, (QStringList{"100", "100", "100", "100", "55", "0", "0"}));
+    // The window looked as always while the box was open, and goes on afterwards.
+    QVERIFY(form_->isEnabled());
+    QCOMPARE(form_->Edit8->text(), QStringLiteral("100"));
+    QCOMPARE(form_->Edit10->text(), QStringLiteral("99.6"));
+    QTRY_COMPARE(QApplication::focusWidget(), form_->Edit5);
+    QTest::keyClick(form_->Edit5, Qt::Key_Backspace);
+    QAccessible::queryAccessibleInterface(form_->Edit8)
+        ->setText(QAccessible::Value, QStringLiteral("200"));
+    QCOMPARE(form_->Edit10->text(), QStringLiteral("199.2"));
+}
+
+void WindowTest::aPassChangesEachOutputOnceWithItsFinalText() {
+    // Offscreen, Qt sends accessibility events only once its platform part is told that a
+    // screen reader listens, as the desktop's accessibility bus tells it.
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    platform->setActive(true);
+    const auto previous = QAccessible::installUpdateHandler(recordAccessibleEvent);
+    const auto restore = qScopeGuard([&] {
+        platform->setActive(false);
+        QAccessible::installUpdateHandler(previous);
+        accessibleEvents.clear();
+    });
+    typeInto(form_->Edit1, "195");
+    pick(form_->ComboBox1, "65");
+    pick(form_->ComboBox3, "15");
+    typeInto(form_->Edit2, "205");
+    pick(form_->ComboBox2, "55");
+    pick(form_->ComboBox4, "16");
+    typeInto(form_->Edit8, "10");
+    typeInto(form_->Edit13, "1000");
+
+    // One key: the actual speed changes, nothing else does.
+    const QList<QLineEdit*> outputs = {form_->Edit3,  form_->Edit4,  form_->Edit6,
+                                       form_->Edit10, form_->Edit15, form_->Edit7};
+    form_->Edit8->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->Edit8, Qt::Key_End);
+    accessibleEvents.clear();
+    QTest::keyClick(form_->Edit8, Qt::Key_0);
+    QCOMPARE(form_->Edit10->text(), QStringLiteral("99.6"));
+    for (QLineEdit* output : outputs) {
+        QStringList changes;
+        for (const AccessibleEvent& event : accessibleEvents) {
+            if (event.object == output && changesText(event.type))
+                changes << event.text;
+        }
+        const QStringList expected = output == form_->Edit10 ? QStringList{"99.6"} : QStringList{};
+        QCOMPARE(changes, expected);
+    }
+    qInfo() << "events of one key:" << accessibleEvents.size();
+
+    // The screen reader hears the size message and the new actual speed on the input.
+    const auto descriptions = std::ranges::count_if(accessibleEvents, [&](const auto& event) {
+        return event.object == form_->Edit8 && event.type == QAccessible::DescriptionChanged;
+    });
+    QCOMPARE(descriptions, 1);
+    QCOMPARE(form_->Edit8->accessibleDescription(),
+             u"約 0.41%　小さいです、実際の数値 時速(Km/h) 99.6"_qs);
+    // The size message again, alone, after a key that leaves the actual values as they were;
+    // nothing new after a key that changes no result and no description.
+    QTest::keyClick(form_->Edit8, Qt::Key_Period);
+    QCOMPARE(form_->Edit8->accessibleDescription(), u"約 0.41%　小さいです"_qs);
+    accessibleEvents.clear();
+    QTest::keyClick(form_->Edit8, Qt::Key_0);
+    QVERIFY(std::ranges::none_of(accessibleEvents, [](const auto& event) {
+        return event.type == QAccessible::DescriptionChanged;
+    }));
+    // Leaving the input gives it its own description back.
+    QTest::keyClick(form_->Edit8, Qt::Key_Tab);
+    QTRY_COMPARE(form_->Edit8->accessibleDescription(), u"スピードメーターの時速を入力"_qs);
+}
+
+void WindowTest::theAccessibleTreeShowsRolesNotDecoration() {
+    QCOMPARE(QAccessible::queryAccessibleInterface(form_.get())->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form_->Panel1)->role(), QAccessible::Pane);
+    for (QWidget* bevel : form_->findChildren<tavrino::ui::Bevel*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bevel);
+        QCOMPARE(accessible->role(), QAccessible::Separator);
+        QVERIFY(accessible->text(QAccessible::Name).isEmpty());
+        QVERIFY(accessible->text(QAccessible::Description).isEmpty());
+    }
+    QCOMPARE(form_->findChildren<tavrino::ui::Bevel*>().size(), 9);
 }
 
 void WindowTest::panelRefitsTheWindowAndKeepsValues() {
@@ -505,6 +801,8 @@ void WindowTest::screenReadersGetCaptionsAndValues() {
     QCOMPARE(list->text(QAccessible::Description),
              u"比較タイヤ 偏平率（%）：比較タイヤの偏平率をパーセントで選択"_qs);
     for (const auto& design : tavrino::ui::mainWindowLayout()) {
+        if (design.kind == tavrino::ui::ControlKind::Bevel)
+            continue; // decoration, without a name
         const QString name = qText(design.name);
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>(name));

@@ -2,6 +2,7 @@
 
 #include "numtext/arithmetic.h"
 #include "numtext/digit_cut.h"
+#include "numtext/extended_constants.h"
 #include "numtext/integer_text.h"
 #include "numtext/real_text.h"
 #include "numtext/real_writing.h"
@@ -24,10 +25,10 @@ double outerDiameter(std::int32_t width, std::int32_t aspect, std::int32_t wheel
     // Exact: |width × aspect × 200| < 2^46, well inside the 64-bit significand.
     const std::int64_t p = std::int64_t{width} * aspect * 200;
     const std::int64_t q = std::int64_t{wheel} * 100;
-    Extended t = static_cast<Extended>(q) * 25.4;
+    Extended t = Extended(q) * 25.4;
     t = t * 100;
-    Extended s = static_cast<Extended>(p) + t;
-    s = s * 0.0001L;
+    Extended s = Extended(p) + t;
+    s = s * numtext::tenThousandth;
     return numtext::toDouble(s);
 }
 
@@ -55,7 +56,7 @@ void writeCut(FieldSet& fields, Field output, double value, int decimals) {
 // the cut rounds half up to tenths.
 void writeActualValue(FieldSet& fields, Field reading, Field output, float ratio) {
     double value = numtext::textProduct(fields.text(reading), ratio);
-    value = numtext::toDouble(static_cast<Extended>(value) + 0.05);
+    value = numtext::toDouble(Extended(value) + 0.05);
     writeCut(fields, output, value, 1);
 }
 
@@ -74,11 +75,11 @@ void writeSizeMessage(FieldSet& fields, float ratio) {
     const char* wording;
     Colour colour;
     if (ratio >= 1.0f) {
-        x = static_cast<Extended>(ratio) - 1;
+        x = Extended(ratio) - 1;
         wording = "%　大きいです";
         colour = Colour::clBlue;
     } else {
-        x = 1 - static_cast<Extended>(ratio);
+        x = 1 - Extended(ratio);
         wording = "%　小さいです";
         colour = Colour::clRed;
     }

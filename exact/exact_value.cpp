@@ -1,14 +1,48 @@
 #include "exact/exact_value.h"
 
 #include <cassert>
-#include <cmath>
 #include <cstring>
-#include <limits>
+#include <utility>
 
 namespace tavrino::exact {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the model reads long double as the x87 extended format");
+namespace {
+
+// ±significand × 2^exponent from a binary format's fields: the biased exponent, the fraction
+// bits (with the integer bit where the format stores it), the bias and the exponent of the
+// fraction's last bit. A zero biased exponent scales like the smallest normal one.
+ExactValue fromFields(bool negative, int biased, std::uint64_t significand, int implicitBit,
+                      int bias, int fractionBits) {
+    if (biased != 0 && implicitBit >= 0)
+        significand |= std::uint64_t{1} << implicitBit;
+    ExactValue result;
+    result.negative = negative;
+    result.mantissa = BigUnsigned(significand);
+    result.exponent = (biased == 0 ? 1 : biased) - bias - fractionBits;
+    return result;
+}
+
+// The fields of an exact value in a format with these limits: the biased exponent and the
+// significand with its integer bit.
+std::pair<int, std::uint64_t> toFields(const ExactValue& value, int precision, int bias) {
+    assert(value.mantissa.bitLength() <= precision || value.isZero());
+    if (value.isZero())
+        return {0, 0};
+    // Normalize so the significand has exactly `precision` bits, or fewer at the subnormal step.
+    std::int64_t exponent = value.exponent;
+    BigUnsigned mantissa = value.mantissa;
+    const std::int64_t minExponent = 1 - bias - (precision - 1);
+    const std::int64_t shift =
+        std::min<std::int64_t>(precision - mantissa.bitLength(), exponent - minExponent);
+    assert(shift >= 0);
+    mantissa = mantissa.shiftedLeft(shift);
+    exponent -= shift;
+    const bool subnormal = mantissa.bitLength() < precision;
+    const int biased = subnormal ? 0 : static_cast<int>(exponent + bias + (precision - 1));
+    return {biased, mantissa.low64()};
+}
+
+} // namespace
 
 ExactValue ExactValue::integer(std::int64_t value) {
     ExactValue result;
@@ -19,40 +53,53 @@ ExactValue ExactValue::integer(std::int64_t value) {
     return result;
 }
 
-ExactValue ExactValue::of(long double value) {
-    // The x87 layout: a 64-bit significand with its integer bit, then sign and a 15-bit
-    // biased exponent; a zero exponent field scales like the smallest normal one.
-    unsigned char bytes[10];
-    std::memcpy(bytes, &value, sizeof bytes);
-    std::uint64_t significand = 0;
-    std::memcpy(&significand, bytes, 8);
-    const unsigned signAndExponent = bytes[8] | (unsigned{bytes[9]} << 8);
-    const int biased = static_cast<int>(signAndExponent & 0x7FFF);
+ExactValue ExactValue::ofExtended(std::uint16_t signAndExponent, std::uint64_t significand) {
+    const int biased = signAndExponent & 0x7FFF;
     assert(biased != 0x7FFF && "infinities and NaNs have no exact value");
-    ExactValue result;
-    result.negative = (signAndExponent & 0x8000) != 0;
-    result.mantissa = BigUnsigned(significand);
-    result.exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
-    return result;
+    return fromFields((signAndExponent & 0x8000) != 0, biased, significand, -1, 16383, 63);
 }
 
-long double ExactValue::toLongDouble() const {
-    assert(mantissa.bitLength() <= 64);
-    const long double magnitude =
-        std::ldexp(static_cast<long double>(mantissa.low64()), static_cast<int>(exponent));
-    return negative ? -magnitude : magnitude;
+ExactValue ExactValue::of(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    assert(biased != 0x7FF && "infinities and NaNs have no exact value");
+    return fromFields((bits >> 63) != 0, biased, bits & ((std::uint64_t{1} << 52) - 1), 52, 1023,
+                      52);
+}
+
+ExactValue ExactValue::of(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 23) & 0xFF);
+    assert(biased != 0xFF && "infinities and NaNs have no exact value");
+    return fromFields((bits >> 31) != 0, biased, bits & ((std::uint32_t{1} << 23) - 1), 23, 127,
+                      23);
+}
+
+ExactValue::ExtendedBits ExactValue::toExtended() const {
+    const auto [biased, significand] = toFields(*this, 64, 16383);
+    return {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased), significand};
 }
 
 double ExactValue::toDouble() const {
-    const long double value = toLongDouble();
-    assert(identical(of(static_cast<double>(value)), *this));
-    return static_cast<double>(value);
+    const auto [biased, significand] = toFields(*this, 53, 1023);
+    const std::uint64_t bits = (std::uint64_t{negative} << 63) |
+                               (static_cast<std::uint64_t>(biased) << 52) |
+                               (significand & ((std::uint64_t{1} << 52) - 1));
+    double result;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
 }
 
 float ExactValue::toFloat() const {
-    const long double value = toLongDouble();
-    assert(identical(of(static_cast<float>(value)), *this));
-    return static_cast<float>(value);
+    const auto [biased, significand] = toFields(*this, 24, 127);
+    const std::uint32_t bits = (std::uint32_t{negative} << 31) |
+                               (static_cast<std::uint32_t>(biased) << 23) |
+                               static_cast<std::uint32_t>(significand & ((1u << 23) - 1));
+    float result;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
 }
 
 std::string ExactValue::describe() const {

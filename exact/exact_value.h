@@ -17,13 +17,19 @@ struct ExactValue {
     bool isZero() const { return mantissa.isZero(); }
 
     static ExactValue integer(std::int64_t value);
-    // The exact binary value of a production number (no rounding is involved).
-    static ExactValue of(long double value);
-    static ExactValue of(double value) { return of(static_cast<long double>(value)); }
-    static ExactValue of(float value) { return of(static_cast<long double>(value)); }
+    // The exact binary value of a production number (no rounding is involved). An extended
+    // value comes as its bits: sign and biased exponent, and the significand with its
+    // integer bit.
+    static ExactValue ofExtended(std::uint16_t signAndExponent, std::uint64_t significand);
+    static ExactValue of(double value);
+    static ExactValue of(float value);
 
-    // Back to the production type; the value must already lie in that format.
-    long double toLongDouble() const;
+    // Back to the production formats; the value must already lie in that format.
+    struct ExtendedBits {
+        std::uint16_t signAndExponent;
+        std::uint64_t significand;
+    };
+    ExtendedBits toExtended() const;
     double toDouble() const;
     float toFloat() const;
 

@@ -30,7 +30,7 @@ void checkAnyText(const std::string& text, int decimals) {
         check(cut == text, "a text without a point was changed", text);
 }
 
-long double readBack(const std::string& text, const std::string& original) {
+numtext::Extended readBack(const std::string& text, const std::string& original) {
     try {
         return numtext::readReal(text);
     } catch (const numtext::EConvertError&) {
@@ -56,11 +56,11 @@ void checkWrittenText(double value, int decimals) {
     check(cut == std::string(mantissa.substr(0, keep)) + std::string(tail), "cut text",
           text + " -> " + cut);
 
-    const long double before = readBack(text, text);
-    const long double after = readBack(cut, text);
-    check(std::fabs(after) <= std::fabs(before), "the cut rounded away from zero", text);
-    check(after == 0 || std::signbit(after) == std::signbit(before), "the cut changed the sign",
-          text);
+    const numtext::Extended before = readBack(text, text);
+    const numtext::Extended after = readBack(cut, text);
+    check(abs(after) <= abs(before), "the cut rounded away from zero", text);
+    check(after == 0 || tavrino::fuzz::isNegative(after) == tavrino::fuzz::isNegative(before),
+          "the cut changed the sign", text);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numtext/errors.h"
+#include "numtext/extended.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,10 @@ namespace tavrino::fuzz {
     if (!detail.empty())
         std::fprintf(stderr, "  %.*s\n", static_cast<int>(detail.size()), detail.data());
     std::abort();
+}
+
+inline bool isNegative(numtext::Extended value) {
+    return (value.signAndExponent() & 0x8000) != 0;
 }
 
 inline void check(bool holds, std::string_view what, std::string_view detail = {}) {

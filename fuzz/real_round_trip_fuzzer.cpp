@@ -4,6 +4,7 @@
 #include "numtext/arithmetic.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
+#include "numtext/extended_constants.h"
 #include "numtext/real_text.h"
 #include "numtext/real_writing.h"
 
@@ -36,18 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check((c >= '0' && c <= '9') || c == '-' || c == 'E' || c == separator,
               "a character real text writing never writes", text);
 
-    long double read = 0;
+    numtext::Extended read = 0;
     try {
         read = numtext::readReal(text);
     } catch (const numtext::EConvertError&) {
         tavrino::fuzz::fail("real text reading rejects a written text", text);
     }
-    check(std::signbit(read) == std::signbit(value) || value == 0, "the sign changed", text);
+    check(tavrino::fuzz::isNegative(read) == std::signbit(value) || value == 0, "the sign changed",
+          text);
 
     // Fixed notation exactly from 0.0001 up to 10^15, judged on the written 15 digits.
-    const long double magnitude = std::fabs(read);
+    const numtext::Extended magnitude = abs(read);
     const bool fixed = text.find('E') == std::string::npos;
-    check(value == 0 || fixed == (magnitude >= 1e-4L && magnitude < 1e15L), "notation", text);
+    check(value == 0 || fixed == (magnitude >= numtext::tenThousandth && magnitude < 1e15),
+          "notation", text);
     const std::size_t mantissaEnd = fixed ? text.size() : text.find('E');
     const std::string_view mantissa = std::string_view(text).substr(0, mantissaEnd);
     const std::size_t firstSignificant = mantissa.find_first_of("123456789");

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 #include <string>
@@ -16,10 +17,10 @@
 namespace {
 
 using tavrino::fuzz::check;
-using tavrino::testing::sameBits;
 namespace numtext = tavrino::numtext;
+using tavrino::testing::sameBits;
 
-std::optional<long double> read(const std::string& text) {
+std::optional<numtext::Extended> read(const std::string& text) {
     try {
         return numtext::readReal(text);
     } catch (const numtext::EConvertError& error) {
@@ -35,18 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     numtext::setDecimalSeparator(provider.ConsumeBool() ? ',' : '.');
     const std::string text = provider.ConsumeRemainingBytesAsString();
 
-    const std::optional<long double> value = read(text);
+    const std::optional<numtext::Extended> value = read(text);
     if (value)
-        check(std::isfinite(*value), "a text read to an infinity or NaN", text);
+        check(!isNaN(*value) && !isInfinite(*value), "a text read to an infinity or NaN", text);
 
-    const std::optional<long double> padded = read("  " + text + " ");
+    const std::optional<numtext::Extended> padded = read("  " + text + " ");
     check(value.has_value() == padded.has_value(), "blanks around a text change its reading", text);
     if (value && padded)
         check(sameBits(*value, *padded), "blanks around a text change its value", text);
 
     const std::size_t start = text.find_first_not_of(' ');
     if (start != std::string::npos && text[start] != '+' && text[start] != '-') {
-        const std::optional<long double> negated = read("-" + text.substr(start));
+        const std::optional<numtext::Extended> negated = read("-" + text.substr(start));
         check(value.has_value() == negated.has_value(), "a minus sign changes the reading", text);
         if (value && negated)
             check(sameBits(-*value, *negated), "a minus sign does more than negate", text);

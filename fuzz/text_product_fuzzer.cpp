@@ -7,6 +7,7 @@
 #include "numtext/real_text.h"
 #include "numtext/text_product.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -23,11 +24,10 @@ using Status = numtext::ParsedNumber::Status;
 
 // Both readings approximate the same decimal value: real text reading within its roundings
 // (one per digit and per power of ten), the parser to the nearest double.
-bool close(double parsed, long double read) {
-    const long double difference = std::fabs(static_cast<long double>(parsed) - read);
-    const long double scale =
-        std::fmax(std::fabs(static_cast<long double>(parsed)), std::fabs(read));
-    return difference <= scale * 0x1p-40L + 0x1p-1073L;
+bool close(double parsed, numtext::Extended read) {
+    const numtext::Extended difference = abs(numtext::Extended(parsed) - read);
+    const numtext::Extended scale = std::max(abs(numtext::Extended(parsed)), abs(read));
+    return difference <= scale * 0x1p-40 + 0x1p-1073;
 }
 
 } // namespace
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = provider.ConsumeRemainingBytesAsString();
 
     const numtext::ParsedNumber parsed = numtext::parseNumber(text);
-    const std::optional<long double> read = numtext::tryReadReal(text);
+    const std::optional<numtext::Extended> read = numtext::tryReadReal(text);
     if (parsed.status == Status::ok) {
         check(std::isfinite(parsed.value), "the parser gave an infinity or NaN", text);
         // Past 5120 fraction digits real text reading gives 0 on purpose.

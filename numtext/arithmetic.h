@@ -1,18 +1,12 @@
 #pragma once
 
-#include <limits>
+#include "numtext/extended.h"
 
-// The floating-point environment of the calculation. Intermediates are x87 extended values
+// The floating-point environment of the calculation. Intermediates are extended values
 // (64-bit significand, round to nearest even); stores into single and double round once more.
 // Invalid operation, division by zero and overflow are faults, detected by explicit tests
 // at the step that produces them; underflow and inexact results pass silently.
 namespace tavrino::numtext {
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the x87 extended format with a 64-bit significand");
-static_assert(std::numeric_limits<long double>::has_denorm == std::denorm_present);
-
-using Extended = long double;
 
 // Store into single or double: rounds to nearest even; EOverflow when the rounded value
 // exceeds the format's largest finite value.

@@ -2,31 +2,14 @@
 
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
+#include "numtext/extended_constants.h"
 #include "numtext/real_text_form.h"
 
-#include <array>
-#include <cmath>
 #include <cstdint>
 
 namespace tavrino::numtext {
 
-namespace {
-
-// Powers of ten as the extended values nearest to them (the compiler rounds each literal
-// correctly to the 64-bit significand). 10^0 to 10^27 are exact.
-constexpr std::array<long double, 32> unitPowers = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
-constexpr std::array<long double, 16> powersOf32 = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L,
-                                                    1e192L, 1e224L, 1e256L, 1e288L, 1e320L, 1e352L,
-                                                    1e384L, 1e416L, 1e448L, 1e480L};
-constexpr std::array<long double, 10> powersOf512 = {1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-                                                     1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
-
-} // namespace
-
-std::optional<long double> tryReadReal(std::string_view text) {
+std::optional<Extended> tryReadReal(std::string_view text) {
     const auto form = scanRealText(text, decimalSeparator(), ExponentDigits::upTo500);
     if (!form)
         return std::nullopt;
@@ -36,7 +19,7 @@ std::optional<long double> tryReadReal(std::string_view text) {
     // they are gathered as an integer first.
     std::uint64_t head = 0;
     int headDigits = 0;
-    long double value = 0;
+    Extended value = 0;
     bool inHead = true;
     auto take = [&](std::string_view digits) {
         for (const char c : digits) {
@@ -44,7 +27,7 @@ std::optional<long double> tryReadReal(std::string_view text) {
             if (inHead) {
                 head = head * 10 + static_cast<std::uint64_t>(digit);
                 if (++headDigits == 19) {
-                    value = static_cast<long double>(head);
+                    value = head;
                     inHead = false;
                 }
             } else {
@@ -55,8 +38,8 @@ std::optional<long double> tryReadReal(std::string_view text) {
     take(form->integerDigits);
     take(form->fractionDigits);
     if (inHead)
-        value = static_cast<long double>(head);
-    if (std::isinf(value))
+        value = head;
+    if (isInfinite(value))
         return std::nullopt;
 
     const std::int64_t power =
@@ -71,25 +54,25 @@ std::optional<long double> tryReadReal(std::string_view text) {
         // Each factor and each step rounds to the 64-bit significand; an overflow gives an
         // infinity, which no later step turns back into a finite value.
         if (power > 0) {
-            value *= unitPowers[a];
+            value *= powersOfTen[a];
             if (b != 0)
-                value *= powersOf32[b];
+                value *= powersOfTenBy32[b];
             if (c != 0)
-                value *= powersOf512[c];
+                value *= powersOfTenBy512[c];
         } else {
-            value /= unitPowers[a];
+            value /= powersOfTen[a];
             if (b != 0)
-                value /= powersOf32[b];
+                value /= powersOfTenBy32[b];
             if (c != 0)
-                value /= powersOf512[c];
+                value /= powersOfTenBy512[c];
         }
-        if (std::isinf(value))
+        if (isInfinite(value))
             return std::nullopt;
     }
     return form->negative ? -value : value;
 }
 
-long double readReal(std::string_view text) {
+Extended readReal(std::string_view text) {
     if (const auto value = tryReadReal(text))
         return *value;
     throw EConvertError::notReal(text);

@@ -81,7 +81,7 @@ double textProduct(std::string_view text, float factor) {
         throw EVariantTypeCastError();
     }
     // The exact product of two doubles, rounded to the 64-bit significand, then to double.
-    return toDouble(static_cast<Extended>(number) * static_cast<Extended>(factor));
+    return toDouble(Extended(number) * Extended(factor));
 }
 
 } // namespace tavrino::numtext

@@ -10,6 +10,7 @@
 #include "numtext/decimal_separator.h"
 #include "numtext/digit_cut.h"
 #include "numtext/errors.h"
+#include "numtext/extended_constants.h"
 #include "numtext/real_text.h"
 #include "numtext/real_writing.h"
 #include "numtext/text_product.h"
@@ -38,10 +39,33 @@ using exact::BigUnsigned;
 using exact::ExactValue;
 using tavrino::testing::SeparatorScope;
 
-std::string hex(long double value) {
+std::string hex(double value) {
     std::ostringstream out;
     out << std::hexfloat << value;
     return out.str();
+}
+
+std::string hex(numtext::Extended value) {
+    std::ostringstream out;
+    out << std::hex << "0x" << value.signAndExponent() << ":0x" << value.significand();
+    return out.str();
+}
+
+ExactValue exactOf(double value) {
+    return ExactValue::of(value);
+}
+
+ExactValue exactOf(float value) {
+    return ExactValue::of(value);
+}
+
+ExactValue exactOf(numtext::Extended value) {
+    return ExactValue::ofExtended(value.signAndExponent(), value.significand());
+}
+
+numtext::Extended extendedOf(const ExactValue& value) {
+    const auto [signAndExponent, significand] = value.toExtended();
+    return numtext::Extended::fromBits(signAndExponent, significand);
 }
 
 // What a production call gave: a value, or an error kind with its message.
@@ -76,9 +100,8 @@ void expectSame(const Outcome<T>& actual, const Outcome<ExactValue>& expected) {
     if (!expected.value)
         return;
     ASSERT_TRUE(actual.value.has_value());
-    EXPECT_TRUE(identical(ExactValue::of(*actual.value), *expected.value))
-        << "production " << hex(*actual.value) << ", model " << expected.value->describe() << " = "
-        << hex(expected.value->toLongDouble());
+    EXPECT_TRUE(identical(exactOf(*actual.value), *expected.value))
+        << "production " << hex(*actual.value) << ", model " << expected.value->describe();
 }
 
 class Random {
@@ -179,7 +202,7 @@ constexpr int realTextCases = 30000;
 
 TEST(ExactModel, ConstantsAreTheNearestValuesOfTheirFormats) {
     EXPECT_TRUE(identical(exact::doubleNear25point4(), ExactValue::of(25.4)));
-    EXPECT_TRUE(identical(exact::extendedNear0point0001(), ExactValue::of(0.0001L)));
+    EXPECT_TRUE(identical(exact::extendedNear0point0001(), exactOf(numtext::tenThousandth)));
     EXPECT_TRUE(identical(exact::doubleNear0point05(), ExactValue::of(0.05)));
     EXPECT_TRUE(identical(exact::doubleNear0point00005(), ExactValue::of(0.00005)));
 }
@@ -221,8 +244,8 @@ TEST(Differential, RealTextReading) {
         SCOPED_TRACE("text '" + text + "' separator '" + separator + "'");
         SeparatorScope scope(separator);
         const auto expected = exact::readReal(text, separator);
-        const Outcome<long double> actual =
-            production<long double>([&] { return numtext::readReal(text); });
+        const Outcome<numtext::Extended> actual =
+            production<numtext::Extended>([&] { return numtext::readReal(text); });
         if (!expected) {
             ASSERT_EQ(actual.error, "EConvertError: '" + text + "' は浮動小数点数ではありません");
             continue;
@@ -306,7 +329,7 @@ TEST(Differential, StoresIntoSingleAndDouble) {
     Random random(42);
     for (int i = 0; i < 30000; ++i) {
         const ExactValue value = delicateExtended(random);
-        const long double extended = value.toLongDouble();
+        const numtext::Extended extended = extendedOf(value);
         SCOPED_TRACE("value " + hex(extended));
         expectSame(production<float>([&] { return numtext::toSingle(extended); }),
                    modelled([&] { return exact::toSingle(value); }));
@@ -332,10 +355,10 @@ TEST(Differential, DivisionOfSingles) {
         const float dividend = single();
         const float divisor = single();
         SCOPED_TRACE(hex(dividend) + " / " + hex(divisor));
-        expectSame(production<long double>([&] { return numtext::divide(dividend, divisor); }),
-                   modelled([&] {
-                       return exact::divide(ExactValue::of(dividend), ExactValue::of(divisor));
-                   }));
+        expectSame(
+            production<numtext::Extended>([&] { return numtext::divide(dividend, divisor); }),
+            modelled(
+                [&] { return exact::divide(ExactValue::of(dividend), ExactValue::of(divisor)); }));
         if (HasFailure())
             return;
     }

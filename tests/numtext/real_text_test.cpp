@@ -1,5 +1,6 @@
 #include "numtext/errors.h"
 #include "numtext/real_text.h"
+#include "tests/support/extended_literal.h"
 #include "tests/support/numtext_checks.h"
 #include "tests/support/separator_scope.h"
 
@@ -13,13 +14,14 @@ namespace tavrino::numtext {
 namespace {
 
 using testing::equalBits;
+using testing::hexExtended;
 using testing::messageOf;
 using testing::SeparatorScope;
 
 struct Case {
     const char* name;
     std::string_view text;
-    long double value;
+    Extended value;
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -38,28 +40,38 @@ TEST_P(RealTextReading, ReadsTheExtendedValue) {
 INSTANTIATE_TEST_SUITE_P(
     Forms, RealTextReading,
     ::testing::Values(
-        Case{"Plain", "634.5", 634.5L}, Case{"Blanks", "  634.5   ", 634.5L},
-        Case{"Plus", "+634.5", 634.5L}, Case{"NegativeExponent", "6345E-1", 634.5L},
-        Case{"SmallLetterE", "0.6345e3", 634.5L}, Case{"NoIntegerDigits", ".5", 0.5L},
-        Case{"PlusNoIntegerDigits", "+.5", 0.5L}, Case{"NoFractionDigits", "5.", 5.0L},
-        Case{"SeparatorAlone", ".", 0.0L}, Case{"MinusSeparator", "-.", -0.0L},
-        Case{"MinusZero", "-0", -0.0L}, Case{"Millis", "2.5e-3", 0xa.3d70a3d70a3d70ap-12L},
-        Case{"ExponentWithoutDigits", "5E", 5.0L}, Case{"OneAndAHalf", "1.5", 1.5L},
-        Case{"OneAndAHalfBlanks", " 1.5 ", 1.5L}, Case{"OneAndAHalfPlus", "+1.5", 1.5L},
-        Case{"OneAndAHalfScaled", "15e-1", 1.5L}, Case{"OneAndAHalfEmptyExponent", "1.5E", 1.5L},
-        Case{"ExponentSignOnly", "5E+", 5.0L}, Case{"ExponentMinusOnly", "1.5e-", 1.5L},
-        Case{"ExponentPlus", "15e+1", 150.0L}, Case{"OneTenth", "0.1", 0xc.ccccccccccccccdp-7L},
-        Case{"LeadingZerosInExponent", "1E0000000000002", 100.0L},
-        Case{"ExponentOf499", "1E499", 0xc.7c265ea160544acp+1654L},
-        Case{"ExponentDigitReaching500", "1E-4999", 0.0L},
-        Case{"LargestExtendedPower", "1E4932", 0xd.72cb2a95c7ef6cdp+16380L},
+        Case{"Plain", "634.5", Extended(634.5)}, Case{"Blanks", "  634.5   ", Extended(634.5)},
+        Case{"Plus", "+634.5", Extended(634.5)},
+        Case{"NegativeExponent", "6345E-1", Extended(634.5)},
+        Case{"SmallLetterE", "0.6345e3", Extended(634.5)},
+        Case{"NoIntegerDigits", ".5", Extended(0.5)},
+        Case{"PlusNoIntegerDigits", "+.5", Extended(0.5)},
+        Case{"NoFractionDigits", "5.", Extended(5.0)}, Case{"SeparatorAlone", ".", Extended(0.0)},
+        Case{"MinusSeparator", "-.", Extended(-0.0)}, Case{"MinusZero", "-0", Extended(-0.0)},
+        Case{"Millis", "2.5e-3", hexExtended("0xa.3d70a3d70a3d70ap-12")},
+        Case{"ExponentWithoutDigits", "5E", Extended(5.0)},
+        Case{"OneAndAHalf", "1.5", Extended(1.5)},
+        Case{"OneAndAHalfBlanks", " 1.5 ", Extended(1.5)},
+        Case{"OneAndAHalfPlus", "+1.5", Extended(1.5)},
+        Case{"OneAndAHalfScaled", "15e-1", Extended(1.5)},
+        Case{"OneAndAHalfEmptyExponent", "1.5E", Extended(1.5)},
+        Case{"ExponentSignOnly", "5E+", Extended(5.0)},
+        Case{"ExponentMinusOnly", "1.5e-", Extended(1.5)},
+        Case{"ExponentPlus", "15e+1", Extended(150.0)},
+        Case{"OneTenth", "0.1", hexExtended("0xc.ccccccccccccccdp-7")},
+        Case{"LeadingZerosInExponent", "1E0000000000002", Extended(100.0)},
+        Case{"ExponentOf499", "1E499", hexExtended("0xc.7c265ea160544acp+1654")},
+        Case{"ExponentDigitReaching500", "1E-4999", Extended(0.0)},
+        Case{"LargestExtendedPower", "1E4932", hexExtended("0xd.72cb2a95c7ef6cdp+16380")},
         // More than 19 digits: v * 10 + digit rounds at each step, one unit below the
         // correctly rounded 0xc.77487fb61b9f077p+93.
-        Case{"ThirtyDigits", "123456789012345678901234567890", 0xc.77487fb61b9f076p+93L},
+        Case{"ThirtyDigits", "123456789012345678901234567890",
+             hexExtended("0xc.77487fb61b9f076p+93")},
         // Three rounded factors: one unit above the correctly rounded 0xd.1ba8323fe558c61p+13284.
-        Case{"ThreeFactors", "1E4000", 0xd.1ba8323fe558c62p+13284L},
-        Case{"Subnormal", "1E-4950", 0xcp-16447L}, Case{"BelowSubnormal", "1E-4951", 0.0L},
-        Case{"ExponentReaching500", "1E00500", 0xf.9b2ff649b8695d7p+1657L}),
+        Case{"ThreeFactors", "1E4000", hexExtended("0xd.1ba8323fe558c62p+13284")},
+        Case{"Subnormal", "1E-4950", hexExtended("0xcp-16447")},
+        Case{"BelowSubnormal", "1E-4951", Extended(0.0)},
+        Case{"ExponentReaching500", "1E00500", hexExtended("0xf.9b2ff649b8695d7p+1657")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RealTextReadingRejects, OtherFormsAndOverflowNamingTheWholeText) {
@@ -109,23 +121,24 @@ TEST(RealTextReading, PowerOfMinus5120OrBelowGivesZero) {
     // 1E200 scaled by 10^-5119 and by 10^-5120: the second is 0 although 1E-4920 would be a
     // normal extended value.
     const std::string head = "1" + std::string(200, '0') + ".";
-    EXPECT_TRUE(
-        equalBits(0x8.617645db44028cp-15945L, readReal(head + std::string(120, '0') + "E-4999")));
-    EXPECT_TRUE(equalBits(0.0L, readReal(head + std::string(121, '0') + "E-4999")));
-    EXPECT_TRUE(equalBits(-0.0L, readReal("-" + head + std::string(121, '0') + "E-4999")));
+    EXPECT_TRUE(equalBits(hexExtended("0x8.617645db44028cp-15945"),
+                          readReal(head + std::string(120, '0') + "E-4999")));
+    EXPECT_TRUE(equalBits(Extended(0.0), readReal(head + std::string(121, '0') + "E-4999")));
+    EXPECT_TRUE(equalBits(Extended(-0.0), readReal("-" + head + std::string(121, '0') + "E-4999")));
 }
 
 TEST(RealTextReadingRejects, DigitsBeyondTheExtendedRange) {
     const SeparatorScope point('.');
     // Each digit multiplies by 10: 4933 digits leave the extended range before any exponent.
     EXPECT_THROW(readReal(std::string(4933, '9') + "E-4999"), EConvertError);
-    EXPECT_TRUE(equalBits(0xa.00000000000000p-3L, readReal(std::string(4000, '0') + "1.25")));
+    EXPECT_TRUE(
+        equalBits(hexExtended("0xa.00000000000000p-3"), readReal(std::string(4000, '0') + "1.25")));
 }
 
 TEST(RealTextReadingSeparator, FollowsTheSetting) {
     const SeparatorScope comma(',');
-    EXPECT_TRUE(equalBits(634.5L, readReal("634,5")));
-    EXPECT_TRUE(equalBits(0.5L, readReal(",5")));
+    EXPECT_TRUE(equalBits(Extended(634.5), readReal("634,5")));
+    EXPECT_TRUE(equalBits(Extended(0.5), readReal(",5")));
     EXPECT_THROW(readReal("634.5"), EConvertError);
     EXPECT_THROW(readReal("1,000,5"), EConvertError);
 }

@@ -18,6 +18,16 @@ template <typename Real>::testing::AssertionResult equalBits(Real expected, Real
     return ::testing::AssertionFailure() << out.str();
 }
 
+inline ::testing::AssertionResult equalBits(numtext::Extended expected, numtext::Extended actual) {
+    if (sameBits(expected, actual))
+        return ::testing::AssertionSuccess();
+    std::ostringstream out;
+    out << std::hex << "expected 0x" << expected.signAndExponent() << ":0x"
+        << expected.significand() << ", got 0x" << actual.signAndExponent() << ":0x"
+        << actual.significand();
+    return ::testing::AssertionFailure() << out.str();
+}
+
 // The message of the error of kind Error that `action` throws; a test failure when it throws
 // nothing or something else.
 template <typename Error, typename Action> std::string messageOf(Action action) {

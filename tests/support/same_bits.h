@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numtext/extended.h"
+
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -18,6 +20,11 @@ inline constexpr std::size_t valueBytes = std::numeric_limits<Real>::digits == 6
 
 template <typename Real> bool sameBits(Real a, Real b) {
     return std::memcmp(&a, &b, valueBytes<Real>) == 0;
+}
+
+// Extended values by their format's fields, whichever type carries them.
+inline bool sameBits(numtext::Extended a, numtext::Extended b) {
+    return a.signAndExponent() == b.signAndExponent() && a.significand() == b.significand();
 }
 
 } // namespace tavrino::testing

@@ -53,21 +53,20 @@ std::optional<double> decimalNumber(const std::string& text) {
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
-std::string range(int low, int high) {
-    return "（" + std::to_string(low) + "〜" + std::to_string(high) + "）";
-}
-
-int gridWidth(std::string_view text, std::string_view whole) {
-    const auto width = wholeNumber(text);
-    if (!width) {
-        throw InputError("幅の範囲 " + quoted(whole) + " の " + quoted(text) +
-                         " は mm の整数ではありません（例 185-225）");
+// One whole number of a list or range the user typed, within the grid: "16" of "16,17",
+// "185" of "185-225". `unit` carries its own spacing: " インチ", " mm ".
+int gridNumber(std::string_view item, const std::string& within, const char* unit, int low,
+               int high, const char* example) {
+    const auto value = wholeNumber(item);
+    if (!value) {
+        throw InputError(within + " の " + quoted(item) + " は整数ではありません（例 " + example +
+                         "）");
     }
-    if (*width < gridNarrowest || *width > gridWidest) {
-        throw InputError("幅の範囲 " + quoted(whole) + " の " + std::to_string(*width) +
-                         " mm は範囲外です" + range(gridNarrowest, gridWidest));
+    if (*value < low || *value > high) {
+        throw InputError(within + " の " + std::to_string(*value) + unit + "は範囲外です" +
+                         rangeText(low, high));
     }
-    return static_cast<int>(*width);
+    return static_cast<int>(*value);
 }
 
 } // namespace
@@ -92,16 +91,8 @@ std::vector<int> parseWheels(std::string_view text) {
     while (true) {
         const std::size_t comma = std::min(ascii.find(',', from), ascii.size());
         const std::string_view item = std::string_view(ascii).substr(from, comma - from);
-        const auto wheel = wholeNumber(item);
-        if (!wheel) {
-            throw InputError("ホイール径の一覧 " + quoted(text) + " の " + quoted(item) +
-                             " はインチの整数ではありません（例 16,17）");
-        }
-        if (*wheel < gridSmallestWheel || *wheel > gridLargestWheel) {
-            throw InputError("ホイール径の一覧 " + quoted(text) + " の " + std::to_string(*wheel) +
-                             " インチは範囲外です" + range(gridSmallestWheel, gridLargestWheel));
-        }
-        wheels.push_back(static_cast<int>(*wheel));
+        wheels.push_back(gridNumber(item, "ホイール径の一覧 " + quoted(text), " インチ",
+                                    gridSmallestWheel, gridLargestWheel, "16,17"));
         if (comma == ascii.size()) {
             return wheels;
         }
@@ -115,8 +106,11 @@ std::pair<int, int> parseWidths(std::string_view text) {
     if (dash == std::string::npos) {
         throw InputError("幅の範囲 " + quoted(text) + " には '-' が必要です（例 185-225）");
     }
-    const int narrowest = gridWidth(std::string_view(ascii).substr(0, dash), text);
-    const int widest = gridWidth(std::string_view(ascii).substr(dash + 1), text);
+    const std::string within = "幅の範囲 " + quoted(text);
+    const int narrowest = gridNumber(std::string_view(ascii).substr(0, dash), within, " mm ",
+                                     gridNarrowest, gridWidest, "185-225");
+    const int widest = gridNumber(std::string_view(ascii).substr(dash + 1), within, " mm ",
+                                  gridNarrowest, gridWidest, "185-225");
     if (narrowest > widest) {
         throw InputError("幅の範囲 " + quoted(text) + " は逆さまです（狭い方が先：" +
                          std::to_string(widest) + "-" + std::to_string(narrowest) + "）");

@@ -15,4 +15,8 @@ std::string quoted(std::string_view text) {
     return "'" + std::string(text.substr(0, cut)) + "…'";
 }
 
+std::string rangeText(int low, int high) {
+    return "（" + std::to_string(low) + "〜" + std::to_string(high) + "）";
+}
+
 } // namespace tavrino::tyre

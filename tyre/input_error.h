@@ -16,4 +16,7 @@ public:
 // The text in quotes for a message, cut short so a huge input cannot flood the terminal.
 std::string quoted(std::string_view text);
 
+// The range a value must lie in, for a message: "（60〜126）".
+std::string rangeText(int low, int high);
+
 } // namespace tavrino::tyre

@@ -76,10 +76,6 @@ int number(std::string_view digits) {
     return digits.size() > 5 ? 99999 : value;
 }
 
-std::string range(int low, int high) {
-    return "（" + std::to_string(low) + "〜" + std::to_string(high) + "）";
-}
-
 int readPart(Reader& reader, const char* caption, const char* example, int low, int high,
              const char* unit) {
     const std::string_view digits = reader.digits();
@@ -93,7 +89,7 @@ int readPart(Reader& reader, const char* caption, const char* example, int low, 
     const int value = number(digits);
     if (value < low || value > high) {
         reader.fail(std::string(caption) + " " + std::string(digits) + unit + "は範囲外です" +
-                    range(low, high));
+                    rangeText(low, high));
     }
     return value;
 }
@@ -103,7 +99,7 @@ void readServiceDescription(Reader& reader, Size& size) {
     const int index = number(digits);
     if (!loadKg(index)) {
         reader.fail("ロードインデックス " + std::string(digits) + " は表にありません" +
-                    range(lowestLoadIndex, highestLoadIndex));
+                    rangeText(lowestLoadIndex, highestLoadIndex));
     }
     size.load_index = index;
     size.load_kg = loadKg(index);

@@ -16,8 +16,8 @@ namespace {
 
 constexpr double largestTolerance = 50;
 
-std::string folded(std::string_view text) {
-    return foldFullWidth(text).text;
+std::string folded(std::string_view text, std::string_view what) {
+    return foldFullWidth(text, what).text;
 }
 
 // A whole number made of digits only, or nothing.
@@ -72,7 +72,7 @@ int gridNumber(std::string_view item, const std::string& within, const char* uni
 } // namespace
 
 double parseTolerance(std::string_view text) {
-    const std::string ascii = folded(text);
+    const std::string ascii = folded(text, "許容差");
     const auto value = decimalNumber(ascii);
     if (!value) {
         throw InputError("許容差 " + quoted(text) + " は数ではありません（% で、例 3）");
@@ -85,7 +85,7 @@ double parseTolerance(std::string_view text) {
 }
 
 std::vector<int> parseWheels(std::string_view text) {
-    const std::string ascii = folded(text);
+    const std::string ascii = folded(text, "ホイール径の一覧");
     std::vector<int> wheels;
     std::size_t from = 0;
     while (true) {
@@ -101,7 +101,7 @@ std::vector<int> parseWheels(std::string_view text) {
 }
 
 std::pair<int, int> parseWidths(std::string_view text) {
-    const std::string ascii = folded(text);
+    const std::string ascii = folded(text, "幅の範囲");
     const std::size_t dash = ascii.find('-');
     if (dash == std::string::npos) {
         throw InputError("幅の範囲 " + quoted(text) + " には '-' が必要です（例 185-225）");
@@ -119,7 +119,7 @@ std::pair<int, int> parseWidths(std::string_view text) {
 }
 
 std::size_t parseLimit(std::string_view text) {
-    const auto limit = wholeNumber(folded(text));
+    const auto limit = wholeNumber(folded(text, "件数"));
     if (!limit || *limit < 1) {
         throw InputError("件数 " + quoted(text) + " は 1 以上の整数ではありません（例 20）");
     }

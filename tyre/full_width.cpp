@@ -25,7 +25,7 @@ std::size_t sequenceLength(unsigned char lead) {
 
 } // namespace
 
-FoldedText foldFullWidth(std::string_view text) {
+FoldedText foldFullWidth(std::string_view text, std::string_view what) {
     FoldedText folded;
     folded.text.reserve(text.size());
     std::size_t at = 0;
@@ -43,8 +43,8 @@ FoldedText foldFullWidth(std::string_view text) {
         valid = valid && !(length == 3 && point < 0x800) && !(length == 4 && point < 0x10000) &&
                 !(point >= 0xD800 && point <= 0xDFFF) && point <= 0x10FFFF;
         if (!valid) {
-            throw InputError("UTF-8 として読めないバイトがあります（" + std::to_string(at + 1) +
-                             " バイト目）");
+            throw InputError(std::string(what) + "に UTF-8 として読めないバイトがあります（" +
+                             std::to_string(at + 1) + " バイト目）");
         }
         if (point >= 0xFF01 && point <= 0xFF5E) { // full-width ASCII: "１", "／", "Ｒ", "（"
             folded.text += static_cast<char>(point - 0xFF01 + 0x21);

@@ -12,7 +12,8 @@ struct FoldedText {
     std::size_t characters = 0; // code points of the original text
 };
 
-// Throws InputError naming the byte where the text stops being UTF-8.
-FoldedText foldFullWidth(std::string_view text);
+// Throws InputError naming what the text is ("タイヤサイズ") and the byte where it stops being
+// UTF-8; the text itself is not quoted, as it is no text.
+FoldedText foldFullWidth(std::string_view text, std::string_view what);
 
 } // namespace tavrino::tyre

@@ -137,13 +137,7 @@ void readServiceDescription(Reader& reader, Size& size) {
 } // namespace
 
 Size parseSize(std::string_view text) {
-    const FoldedText folded = [&] {
-        try {
-            return foldFullWidth(text);
-        } catch (const InputError& e) {
-            throw InputError("タイヤサイズ " + quoted(text) + " に " + e.what());
-        }
-    }();
+    const FoldedText folded = foldFullWidth(text, "タイヤサイズ");
     if (folded.text.empty()) {
         throw InputError("タイヤサイズが空です（例 195/65R15）");
     }

@@ -1,0 +1,56 @@
+// Tyre size texts: every text is read or refused with a message that is itself UTF-8; a size
+// that is read lies in the ranges, reads back the same from its normalised form, and its report
+// and the finder around it run.
+#include "fuzz/fuzz_check.h"
+#include "tyre/alternatives.h"
+#include "tyre/full_width.h"
+#include "tyre/input_error.h"
+#include "tyre/report.h"
+#include "tyre/size.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+using tavrino::fuzz::check;
+namespace tyre = tavrino::tyre;
+
+bool isUtf8(std::string_view text) {
+    try {
+        tyre::foldFullWidth(text, "");
+        return true;
+    } catch (const tyre::InputError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        const tyre::Size read = tyre::parseSize(text);
+        check(read.width_mm >= tyre::narrowestWidth && read.width_mm <= tyre::widestWidth &&
+                  read.aspect_percent >= tyre::lowestAspect &&
+                  read.aspect_percent <= tyre::highestAspect &&
+                  read.wheel_inch >= tyre::smallestWheel && read.wheel_inch <= tyre::largestWheel,
+              "size parts in their ranges", text);
+        check(read.load_index.has_value() == read.load_kg.has_value(), "load index with its kg",
+              text);
+        const tyre::Size again = tyre::parseSize(read.normalised());
+        check(again.normalised() == read.normalised(), "normalised form reads back", text);
+        const tyre::Report report = tyre::compare(read, read);
+        check(report.difference_mm == 0 && report.inspection_japan.since_2007.pass,
+              "a size compared with itself", text);
+        tyre::FinderOptions options;
+        options.limit = 3;
+        for (const tyre::Alternative& found : tyre::findAlternatives(read, options)) {
+            check(found.inspection_pass, "finder lists only sizes that pass", text);
+        }
+    } catch (const tyre::InputError& error) {
+        check(isUtf8(error.what()), "message is UTF-8", error.what());
+    }
+    return 0;
+}

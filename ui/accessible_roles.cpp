@@ -1,6 +1,7 @@
 #include "ui/accessible_roles.h"
 
 #include "ui/bevel.h"
+#include "ui/result_announcer.h"
 #include "ui/unit1.h"
 
 #include <QAccessibleWidget>
@@ -33,6 +34,8 @@ QAccessibleInterface* roleFor(const QString& className, QObject* object) {
         return new RoleAccessible(widget, QAccessible::Window, true);
     if (className == QLatin1String(Bevel::staticMetaObject.className()))
         return new RoleAccessible(widget, QAccessible::Separator, false);
+    if (className == QLatin1String(ResultAnnouncer::staticMetaObject.className()))
+        return new RoleAccessible(widget, QAccessible::Notification, true);
     if (className == u"QFrame" && widget->objectName() == u"Panel1")
         return new RoleAccessible(widget, QAccessible::Pane, true);
     return nullptr;

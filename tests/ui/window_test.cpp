@@ -669,25 +669,29 @@ void WindowTest::aPassChangesEachOutputOnceWithItsFinalText() {
     }
     qInfo() << "events of one key:" << accessibleEvents.size();
 
-    // The screen reader hears the size message and the new actual speed on the input.
-    const auto descriptions = std::ranges::count_if(accessibleEvents, [&](const auto& event) {
-        return event.object == form_->Edit8 && event.type == QAccessible::DescriptionChanged;
-    });
-    QCOMPARE(descriptions, 1);
-    QCOMPARE(form_->Edit8->accessibleDescription(),
+    // The screen reader is told the size message and the new actual speed, once.
+    auto* news = form_->findChild<QWidget*>(QStringLiteral("Announcement"));
+    const auto told = [&] {
+        return std::ranges::count_if(accessibleEvents, [&](const auto& event) {
+            return event.object == news && event.type == QAccessible::ObjectShow;
+        });
+    };
+    QCOMPARE(told(), 1);
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(news);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->text(QAccessible::Name),
              u"約 0.41%　小さいです、実際の数値 時速(Km/h) 99.6"_qs);
-    // The size message again, alone, after a key that leaves the actual values as they were;
-    // nothing new after a key that changes no result and no description.
+    // The size message alone after a key that leaves the actual values as they were; nothing
+    // after a key that would tell the same again.
+    accessibleEvents.clear();
     QTest::keyClick(form_->Edit8, Qt::Key_Period);
-    QCOMPARE(form_->Edit8->accessibleDescription(), u"約 0.41%　小さいです"_qs);
+    QCOMPARE(told(), 1);
+    QCOMPARE(notification->text(QAccessible::Name), u"約 0.41%　小さいです"_qs);
     accessibleEvents.clear();
     QTest::keyClick(form_->Edit8, Qt::Key_0);
-    QVERIFY(std::ranges::none_of(accessibleEvents, [](const auto& event) {
-        return event.type == QAccessible::DescriptionChanged;
-    }));
-    // Leaving the input gives it its own description back.
-    QTest::keyClick(form_->Edit8, Qt::Key_Tab);
-    QTRY_COMPARE(form_->Edit8->accessibleDescription(), u"スピードメーターの時速を入力"_qs);
+    QCOMPARE(told(), 0);
+    QCOMPARE(news->size(), QSize(0, 0));
+    QCOMPARE(form_->size(), QSize(361, 217));
 }
 
 void WindowTest::theAccessibleTreeShowsRolesNotDecoration() {

@@ -27,39 +27,44 @@ namespace {
 
 using Handler = void (TForm1::*)(QObject*);
 
-// Runs the handler through the one error catch, unless an error box is open: the window then
-// takes no change by any route (an assistive client writes texts past the box), and no second
-// box can open.
+// Runs the handler through the one error catch. While an error box is open no handler runs:
+// the window then takes no change by any route (an assistive client writes texts past the
+// box), and no second box can open.
 void runHandler(TForm1& form, QObject* control, Handler handler) {
     guarded([&] { (form.*handler)(control); });
 }
 
-void connectEdit(TForm1& form, QLineEdit* edit, Handler handler) {
-    auto kept = std::make_shared<QString>(edit->text());
-    QObject::connect(edit, &QLineEdit::textChanged, &form,
-                     [&form, edit, handler, kept](const QString& text) {
-                         if (errorBoxOpen()) {
-                             const QSignalBlocker quiet(edit);
-                             edit->setText(*kept);
-                             return;
-                         }
-                         *kept = text;
-                         runHandler(form, edit, handler);
-                     });
+// An input's value as the window last took it, and the way to give it back.
+QString valueOf(const QLineEdit& edit) {
+    return edit.text();
 }
 
-void connectList(TForm1& form, QComboBox* list, Handler handler) {
-    auto kept = std::make_shared<int>(list->currentIndex());
-    QObject::connect(list, &QComboBox::currentIndexChanged, &form,
-                     [&form, list, handler, kept](int index) {
-                         if (errorBoxOpen()) {
-                             const QSignalBlocker quiet(list);
-                             list->setCurrentIndex(*kept);
-                             return;
-                         }
-                         *kept = index;
-                         runHandler(form, list, handler);
-                     });
+int valueOf(const QComboBox& list) {
+    return list.currentIndex();
+}
+
+void restore(QLineEdit& edit, const QString& text) {
+    edit.setText(text);
+}
+
+void restore(QComboBox& list, int index) {
+    list.setCurrentIndex(index);
+}
+
+// A change refused while an error box is open is undone quietly: the input gets back the value
+// it had, and no handler runs.
+template <typename Control, typename Signal>
+void connectInput(TForm1& form, Control* control, Signal changed, Handler handler) {
+    auto kept = std::make_shared<decltype(valueOf(*control))>(valueOf(*control));
+    QObject::connect(control, changed, &form, [&form, control, handler, kept] {
+        if (errorBoxOpen()) {
+            const QSignalBlocker quiet(control);
+            restore(*control, *kept);
+            return;
+        }
+        *kept = valueOf(*control);
+        runHandler(form, control, handler);
+    });
 }
 
 void connectButton(TForm1& form, QPushButton* button, Handler handler) {
@@ -109,17 +114,17 @@ void TForm1::bindControls() {
 void TForm1::connectHandlers() {
     // An edit changes with every typed or deleted character; a list with every step of its
     // selection (picked, arrowed or typed). Outputs have no handler.
-    connectEdit(*this, Edit1, &TForm1::Edit1Change);
-    connectList(*this, ComboBox1, &TForm1::ComboBox1Change);
-    connectList(*this, ComboBox3, &TForm1::ComboBox3Change);
-    connectEdit(*this, Edit2, &TForm1::Edit2Change);
-    connectList(*this, ComboBox2, &TForm1::ComboBox2Change);
-    connectList(*this, ComboBox4, &TForm1::ComboBox4Change);
-    connectEdit(*this, Edit8, &TForm1::Edit8Change);
-    connectEdit(*this, Edit13, &TForm1::Edit13Change);
+    connectInput(*this, Edit1, &QLineEdit::textChanged, &TForm1::Edit1Change);
+    connectInput(*this, ComboBox1, &QComboBox::currentIndexChanged, &TForm1::ComboBox1Change);
+    connectInput(*this, ComboBox3, &QComboBox::currentIndexChanged, &TForm1::ComboBox3Change);
+    connectInput(*this, Edit2, &QLineEdit::textChanged, &TForm1::Edit2Change);
+    connectInput(*this, ComboBox2, &QComboBox::currentIndexChanged, &TForm1::ComboBox2Change);
+    connectInput(*this, ComboBox4, &QComboBox::currentIndexChanged, &TForm1::ComboBox4Change);
+    connectInput(*this, Edit8, &QLineEdit::textChanged, &TForm1::Edit8Change);
+    connectInput(*this, Edit13, &QLineEdit::textChanged, &TForm1::Edit13Change);
     connectButton(*this, Button1, &TForm1::Button1Click);
     connectButton(*this, Button2, &TForm1::Button2Click);
-    connectEdit(*this, Edit5, &TForm1::Edit5Change);
+    connectInput(*this, Edit5, &QLineEdit::textChanged, &TForm1::Edit5Change);
 }
 
 void TForm1::Edit1Change(QObject*) {

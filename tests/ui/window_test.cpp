@@ -122,6 +122,7 @@ private slots:
 private:
     void typeInto(QWidget* control, const QString& keys);
     void pick(QComboBox* list, const QString& item);
+    void enterTyres(const QStringList& standard, const QStringList& comparison);
 
     std::unique_ptr<TForm1> form_;
     // Every box is closed; a test takes those it expects, and any other fails it.
@@ -159,6 +160,16 @@ void WindowTest::typeInto(QWidget* control, const QString& keys) {
 void WindowTest::pick(QComboBox* list, const QString& item) {
     typeInto(list, item);
     QCOMPARE(list->currentText(), item);
+}
+
+// Types the widths and picks the lists' items of both tyres: width, aspect ratio, wheel size.
+void WindowTest::enterTyres(const QStringList& standard, const QStringList& comparison) {
+    typeInto(form_->Edit1, standard[0]);
+    pick(form_->ComboBox1, standard[1]);
+    pick(form_->ComboBox3, standard[2]);
+    typeInto(form_->Edit2, comparison[0]);
+    pick(form_->ComboBox2, comparison[1]);
+    pick(form_->ComboBox4, comparison[2]);
 }
 
 void WindowTest::startsWithListsSetAndOutputsEmpty() {
@@ -543,12 +554,7 @@ void WindowTest::outputsShowTheStartOfTheirText() {
     QFETCH(QString, text);
 
     tavrino::numtext::setDecimalSeparator(separator);
-    typeInto(form_->Edit1, "205");
-    pick(form_->ComboBox1, "55");
-    pick(form_->ComboBox3, "16");
-    typeInto(form_->Edit2, "195");
-    pick(form_->ComboBox2, "65");
-    pick(form_->ComboBox4, "15");
+    enterTyres({"205", "55", "16"}, {"195", "65", "15"});
     // Every key writes the output again, over a text that may have been as wide.
     typeInto(form_->Edit13, trip);
     auto* edit = form_->findChild<QLineEdit*>(output);
@@ -580,12 +586,7 @@ void WindowTest::inputsTakeTextsOfAnyLength() {
 }
 
 void WindowTest::anOpenErrorBoxRefusesChangesByEveryRoute() {
-    typeInto(form_->Edit1, "195");
-    pick(form_->ComboBox1, "65");
-    pick(form_->ComboBox3, "15");
-    typeInto(form_->Edit2, "205");
-    pick(form_->ComboBox2, "55");
-    pick(form_->ComboBox4, "16");
+    enterTyres({"195", "65", "15"}, {"205", "55", "16"});
     typeInto(form_->Edit8, "100");
     typeInto(form_->Edit13, "1000");
     PassCounter counter(*form_);
@@ -641,12 +642,7 @@ void WindowTest::aPassChangesEachOutputOnceWithItsFinalText() {
         QAccessible::installUpdateHandler(previous);
         accessibleEvents.clear();
     });
-    typeInto(form_->Edit1, "195");
-    pick(form_->ComboBox1, "65");
-    pick(form_->ComboBox3, "15");
-    typeInto(form_->Edit2, "205");
-    pick(form_->ComboBox2, "55");
-    pick(form_->ComboBox4, "16");
+    enterTyres({"195", "65", "15"}, {"205", "55", "16"});
     typeInto(form_->Edit8, "10");
     typeInto(form_->Edit13, "1000");
 

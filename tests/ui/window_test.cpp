@@ -561,12 +561,14 @@ void WindowTest::outputsShowTheStartOfTheirText() {
     QCOMPARE(edit->text(), text);
 
     // Wider than the field, so only one end can show: the first character stands at the
-    // start of the text area.
+    // start of the text area, no more than 3 pixels in (a 2-pixel border and a 1-pixel margin;
+    // Qt's own margins would put it at 4).
     QVERIFY(edit->fontMetrics().horizontalAdvance(text) > edit->width() - 6);
     edit->grab(); // lays the text out as painting does
     QCOMPARE(edit->cursorPosition(), 0);
-    const int first = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-    QVERIFY2(first >= 0 && first <= 4, qPrintable(QString::number(first)));
+    const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int first = caret.left() + caret.width() / 2; // the caret stands mid-rectangle
+    QVERIFY2(first >= 0 && first <= 3, qPrintable(QString::number(first)));
 }
 
 void WindowTest::inputsTakeTextsOfAnyLength() {

@@ -18,7 +18,7 @@ int hexDigit(char c) {
 
 } // namespace
 
-std::int32_t readInteger(std::string_view text) {
+std::optional<std::int32_t> tryReadInteger(std::string_view text) {
     const std::size_t end = text.size();
     std::size_t i = 0;
     while (i < end && text[i] == ' ') // blanks only; a tab or a full-width space is no blank
@@ -38,12 +38,12 @@ std::int32_t readInteger(std::string_view text) {
     if (hexStart != i) {
         // Hexadecimal: at most 32 bits, read as two's complement; "-" negates with wrap-around.
         if (hexStart == end)
-            throw EConvertError::notInteger(text);
+            return std::nullopt;
         std::uint32_t value = 0;
         for (std::size_t k = hexStart; k < end; ++k) {
             const int digit = hexDigit(text[k]);
             if (digit < 0 || value > 0x0FFFFFFFu)
-                throw EConvertError::notInteger(text);
+                return std::nullopt;
             value = value * 16 + static_cast<std::uint32_t>(digit);
         }
         if (negative)
@@ -52,23 +52,29 @@ std::int32_t readInteger(std::string_view text) {
     }
 
     if (i == end)
-        throw EConvertError::notInteger(text);
+        return std::nullopt;
     std::uint32_t value = 0;
     for (std::size_t k = i; k < end; ++k) {
         const char c = text[k];
         // 214748364 is the largest value that takes one more digit without leaving 32 bits.
         if (c < '0' || c > '9' || value > 214748364u)
-            throw EConvertError::notInteger(text);
+            return std::nullopt;
         value = value * 10 + static_cast<std::uint32_t>(c - '0');
     }
     if (negative) {
         if (value > 2147483648u)
-            throw EConvertError::notInteger(text);
+            return std::nullopt;
         return static_cast<std::int32_t>(0u - value);
     }
     if (value > 2147483647u)
-        throw EConvertError::notInteger(text);
+        return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+std::int32_t readInteger(std::string_view text) {
+    if (const auto value = tryReadInteger(text))
+        return *value;
+    throw EConvertError::notInteger(text);
 }
 
 } // namespace tavrino::numtext

@@ -3,7 +3,7 @@
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 #include "numtext/extended_constants.h"
-#include "numtext/real_text_form.h"
+#include "numtext/internal/real_text_form.h"
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #include "numtext/real_writing.h"
 
 #include "numtext/decimal_separator.h"
+#include "numtext/internal/uint128.h"
 
 #include <array>
 #include <charconv>
@@ -13,8 +14,6 @@ namespace tavrino::numtext {
 
 namespace {
 
-__extension__ typedef unsigned __int128 Uint128;
-
 constexpr std::uint64_t tenTo17 = 100'000'000'000'000'000;
 constexpr std::uint64_t tenTo18 = 1'000'000'000'000'000'000;
 
@@ -23,7 +22,7 @@ constexpr std::array<Uint128, 23> powersOfTen = [] {
     Uint128 power = 1;
     for (auto& entry : powers) {
         entry = power;
-        power *= 10;
+        power = power * Uint128{10};
     }
     return powers;
 }();
@@ -67,7 +66,7 @@ bool eighteenDigitsByInteger(double magnitude, EighteenDigits& result) {
             if (shift > 126)
                 return false;
             whole = scaled >> shift;
-            rest = scaled & ((Uint128{1} << shift) - 1);
+            rest = scaled & ((Uint128{1} << shift) - Uint128{1});
             half = Uint128{1} << (shift - 1);
         }
         if (whole >= tenTo18) {
@@ -78,8 +77,8 @@ bool eighteenDigitsByInteger(double magnitude, EighteenDigits& result) {
             --exponent;
             continue;
         }
-        auto digits = static_cast<std::uint64_t>(whole);
-        if (rest > half || (rest == half && half != 0 && (digits & 1) != 0))
+        std::uint64_t digits = whole.low();
+        if (rest > half || (rest == half && half != Uint128{} && (digits & 1) != 0))
             ++digits;
         if (digits == tenTo18) {
             digits = tenTo17;

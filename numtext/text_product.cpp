@@ -3,14 +3,11 @@
 #include "numtext/arithmetic.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
+#include "numtext/internal/decimal_to_double.h"
+#include "numtext/internal/real_text_form.h"
 #include "numtext/real_text.h"
-#include "numtext/real_text_form.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <string>
-#include <system_error>
 
 namespace tavrino::numtext {
 
@@ -36,21 +33,9 @@ ParsedNumber parseNumber(std::string_view text) {
         plain += std::to_string(form->exponent);
     }
 
-#if __cpp_lib_to_chars >= 201611L
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error == std::errc())
-        return {ParsedNumber::Status::ok, value};
-#else
-    // A standard library without floating-point from_chars (WebAssembly's): the C library's
-    // correctly rounded strtod, whose decimal point there is always ".". Like from_chars, a
-    // result of zero or infinity from a number that is neither is out of range.
-    const double value = std::strtod(plain.c_str(), nullptr);
-    const bool zero = form->integerDigits.find_first_not_of('0') == std::string_view::npos &&
-                      form->fractionDigits.find_first_not_of('0') == std::string_view::npos;
-    if (!std::isinf(value) && (value != 0 || zero))
-        return {ParsedNumber::Status::ok, value};
-#endif
+    const DecimalToDouble converted = decimalToDouble(plain);
+    if (converted.inRange)
+        return {ParsedNumber::Status::ok, converted.value};
 
     // Out of range: too large, or too small even for a subnormal. Which of the two follows
     // from the place of the first significant digit.

@@ -18,8 +18,8 @@ public:
     constexpr std::uint64_t low() const { return low_; }
 
     // The full product of two 64-bit numbers.
-    static Uint128 product(std::uint64_t a, std::uint64_t b);
-    static Uint128 portableProduct(std::uint64_t a, std::uint64_t b);
+    static constexpr Uint128 product(std::uint64_t a, std::uint64_t b);
+    static constexpr Uint128 portableProduct(std::uint64_t a, std::uint64_t b);
 
     // Division by a 64-bit divisor above the high half, so the quotient fits in 64 bits.
     struct Division {
@@ -37,7 +37,7 @@ public:
         return {a.high_ - b.high_ - (a.low_ < b.low_ ? 1 : 0), a.low_ - b.low_};
     }
     // The low 128 bits of the product.
-    friend Uint128 operator*(Uint128 a, Uint128 b) {
+    friend constexpr Uint128 operator*(Uint128 a, Uint128 b) {
         const Uint128 lows = product(a.low_, b.low_);
         return {lows.high_ + a.high_ * b.low_ + a.low_ * b.high_, lows.low_};
     }
@@ -74,7 +74,7 @@ private:
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 BuiltinUint128;
 
-inline Uint128 Uint128::product(std::uint64_t a, std::uint64_t b) {
+constexpr Uint128 Uint128::product(std::uint64_t a, std::uint64_t b) {
     const BuiltinUint128 p = static_cast<BuiltinUint128>(a) * b;
     return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
 }
@@ -85,7 +85,7 @@ inline Uint128::Division Uint128::dividedBy(std::uint64_t divisor) const {
             static_cast<std::uint64_t>(dividend % divisor)};
 }
 #else
-inline Uint128 Uint128::product(std::uint64_t a, std::uint64_t b) {
+constexpr Uint128 Uint128::product(std::uint64_t a, std::uint64_t b) {
     return portableProduct(a, b);
 }
 
@@ -94,7 +94,7 @@ inline Uint128::Division Uint128::dividedBy(std::uint64_t divisor) const {
 }
 #endif
 
-inline Uint128 Uint128::portableProduct(std::uint64_t a, std::uint64_t b) {
+constexpr Uint128 Uint128::portableProduct(std::uint64_t a, std::uint64_t b) {
     constexpr std::uint64_t mask = 0xFFFFFFFF;
     const std::uint64_t lowLow = (a & mask) * (b & mask);
     const std::uint64_t highLow = (a >> 32) * (b & mask);

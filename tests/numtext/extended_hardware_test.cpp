@@ -103,6 +103,15 @@ public:
         }
     }
 
+    // ±2^exponent: subtracting a little from it moves the rounding point one place down.
+    Hardware powerOfTwo(int exponent) {
+        const int biased = exponent + 16383;
+        if (biased <= 0 || biased >= 0x7FFF)
+            return finite(exponent);
+        return Hardware::fromBits(static_cast<std::uint16_t>((chance(0.5) ? 0x8000 : 0) | biased),
+                                  std::uint64_t{1} << 63);
+    }
+
     // An exponent near the bottom or the top of the extended range, or moderate.
     int edgeExponent() {
         switch (between(0, 2)) {
@@ -153,7 +162,9 @@ void checkBinary(const char* operation, Hardware (*hardware)(Hardware, Hardware)
     Operands operands(seed);
     Tally tally;
     for (int i = 0; i < operandsPerOperation; ++i) {
-        const Hardware a = i % 2 == 0 ? operands.any() : operands.finite(operands.edgeExponent());
+        const Hardware a = i % 4 == 3   ? operands.powerOfTwo(operands.edgeExponent())
+                           : i % 2 == 0 ? operands.any()
+                                        : operands.finite(operands.edgeExponent());
         const Hardware b = partners[static_cast<std::size_t>(i) % partners.size()](operands, a);
         const Hardware expected = hardware(a, b);
         const Soft actual = soft(softOf(a), softOf(b));
@@ -188,6 +199,16 @@ const std::vector<Binary> sumPartners = {
                                   a.significand() ^ (o.bits() >> o.between(1, 63)));
     },
     [](Operands& o, Hardware a) { return o.finite(exponentOf(a) - 1); },
+    // Just over half a unit below a power of two, of the other sign: the difference is a tie
+    // but for the bits shifted out in alignment.
+    [](Operands& o, Hardware a) {
+        const int biased = exponentOf(a) - o.between(64, 66) + 16383;
+        if (biased <= 0)
+            return o.any();
+        return Hardware::fromBits(
+            static_cast<std::uint16_t>((a.signAndExponent() & 0x8000) ^ 0x8000 | biased),
+            (std::uint64_t{1} << 63) | (o.bits() >> o.between(58, 63)));
+    },
 };
 
 // Partners for multiplication: uniform; odd significands whose product ends in a tie or just

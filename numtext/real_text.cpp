@@ -32,6 +32,9 @@ std::optional<Extended> tryReadReal(std::string_view text) {
                 }
             } else {
                 value = value * 10 + digit;
+                // An infinity stays infinite whatever digits follow: the text is rejected.
+                if (isInfinite(value))
+                    return;
             }
         }
     };

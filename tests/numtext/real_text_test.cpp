@@ -131,6 +131,7 @@ TEST(RealTextReadingRejects, DigitsBeyondTheExtendedRange) {
     const SeparatorScope point('.');
     // Each digit multiplies by 10: 4933 digits leave the extended range before any exponent.
     EXPECT_THROW(readReal(std::string(4933, '9') + "E-4999"), EConvertError);
+    EXPECT_THROW(readReal(std::string(4933, '9') + "." + std::string(100'000, '0')), EConvertError);
     EXPECT_TRUE(
         equalBits(hexExtended("0xa.00000000000000p-3"), readReal(std::string(4000, '0') + "1.25")));
 }

@@ -3,9 +3,13 @@
 #include "calc/list_items.h"
 #include "calc/memory_field_set.h"
 #include "calc/recalculate.h"
+#include "cli/line_reader.h"
+#include "cli/output_error.h"
+#include "cli/utf8_check.h"
 #include "numtext/errors.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -39,7 +43,7 @@ std::optional<Field> settableNamed(std::string_view name) {
     return std::nullopt;
 }
 
-Json parseObject(const std::string& line) {
+Json parseObject(std::string_view line) {
     // The parser keeps the last of two equal keys; a repeated control would lose a text.
     std::set<std::string> keys;
     std::string repeated;
@@ -65,7 +69,7 @@ Json parseObject(const std::string& line) {
     return object;
 }
 
-void readFieldSet(const std::string& line, calc::MemoryFieldSet& fields) {
+void readFieldSet(std::string_view line, calc::MemoryFieldSet& fields) {
     const Json object = parseObject(line);
     for (const auto& [key, value] : object.items()) {
         if (!value.is_string()) {
@@ -108,29 +112,54 @@ Json passAnswer(const calc::MemoryFieldSet& fields, const numtext::Exception* er
     return answer;
 }
 
+// A line must be UTF-8 text throughout; JSON would stop reading at a NUL byte and drop the rest.
+void checkText(std::string_view line) {
+    if (const auto nul = line.find('\0'); nul != std::string_view::npos) {
+        throw BadLine("NUL 文字（0x00）があります（" + std::to_string(nul + 1) + " バイト目）");
+    }
+    if (const auto fault = findUtf8Fault(line)) {
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[fault->offset]));
+        throw BadLine("UTF-8 として読めません（" + std::to_string(fault->offset + 1) +
+                      " バイト目 " + byte + ": " + fault->problem + "）");
+    }
+}
+
+Json answerTo(const LineReader::Line& line, std::size_t lineLimit) {
+    if (line.tooLong) {
+        throw BadLine("行が長すぎます（1 行は " + std::to_string(lineLimit) + " バイトまで）");
+    }
+    checkText(line.text);
+    calc::MemoryFieldSet fields;
+    readFieldSet(line.text, fields);
+    try {
+        calc::Recalculate(fields);
+        return passAnswer(fields, nullptr);
+    } catch (const numtext::Exception& e) {
+        return passAnswer(fields, &e);
+    }
+}
+
 } // namespace
 
-int runBatch(std::istream& in, std::ostream& out) {
+int runBatch(std::istream& in, std::ostream& out, std::size_t lineLimit) {
     bool anyBad = false;
     long lineNumber = 0;
-    for (std::string line; std::getline(in, line);) {
+    LineReader lines(in, lineLimit);
+    while (const auto line = lines.next()) {
         ++lineNumber;
         Json answer;
-        calc::MemoryFieldSet fields;
         try {
-            readFieldSet(line, fields);
-            try {
-                calc::Recalculate(fields);
-                answer = passAnswer(fields, nullptr);
-            } catch (const numtext::Exception& e) {
-                answer = passAnswer(fields, &e);
-            }
+            answer = answerTo(*line, lineLimit);
         } catch (const BadLine& e) {
             anyBad = true;
             answer["error"] = {{"kind", "BadInput"}, {"message", e.what()}, {"line", lineNumber}};
         }
         out << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+        requireWritten(out);
     }
+    out.flush();
+    requireWritten(out);
     return anyBad ? 1 : 0;
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 
 namespace tavrino::cli {
 
+// A field set is at most a few hundred bytes; a line beyond this is answered as bad input.
+inline constexpr std::size_t maxLineBytes = 1 << 20;
+
 // Reads one JSON object of control texts per line and answers each with one JSON line of
 // outputs (or of the error that ended the pass). A line that is not a field set gets an error
-// line of its own and the batch goes on. Returns 0, or 1 when any line was bad.
-int runBatch(std::istream& in, std::ostream& out);
+// line of its own and the batch goes on. Returns 0, or 1 when any line was bad; throws
+// OutputError as soon as an answer cannot be written.
+int runBatch(std::istream& in, std::ostream& out, std::size_t lineLimit = maxLineBytes);
 
 } // namespace tavrino::cli

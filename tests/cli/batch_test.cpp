@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLineCase{"empty", "", "JSON として読めません（1 バイト目）"},
         BadLineCase{"not_json", "Edit1=195", "JSON として読めません（1 バイト目）"},
-        BadLineCase{"invalid_utf8", "{\"Edit1\":\"\xff\"}", "JSON として読めません（11 バイト目）"},
+        BadLineCase{"invalid_utf8", "{\"Edit1\":\"\xff\"}",
+                    "UTF-8 として読めません（11 バイト目 0xFF: UTF-8 に現れないバイトです）"},
         BadLineCase{"array", R"(["195"])", "JSON のオブジェクトではありません"},
         BadLineCase{"number_value", R"({"Edit1":195})", "'Edit1' の値が文字列ではありません"},
         BadLineCase{"output_as_input", R"({"Edit3":"634.5"})",

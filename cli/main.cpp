@@ -1,7 +1,9 @@
 // tavrino-cli: the tyre comparison from the command line: one comparison with an optional full
 // report, the inch-up finder, or a batch of field sets in JSON Lines.
+#include "cli/argument_errors.h"
 #include "cli/batch.h"
 #include "cli/details_text.h"
+#include "cli/output_error.h"
 #include "cli/report_json.h"
 #include "cli/tyre_report.h"
 #include "numtext/decimal_separator.h"
@@ -36,8 +38,13 @@ void refuseWith(const CLI::Option* option, bool present, const char* other) {
 int main(int argc, char** argv) {
     CLI::App app{"Tavrino: タイヤサイズの比較（外径、メーター補正、燃費、車検の速度計検査、"
                  "インチアップ候補）"};
+    app.set_help_flag("-h,--help", "この説明を表示して終了する");
     app.set_version_flag("--version", "tavrino-cli " TAVRINO_VERSION,
                          "バージョンを表示して終了する");
+    app.footer("終了ステータス: 0 計算できた、1 計算のエラーか読めない行があった、2 引数の誤り、"
+               "3 結果を書き込めない");
+    // Unknown arguments are refused below, in Japanese like every other message.
+    app.allow_extras();
     bool batch = false, details = false, json = false;
     std::string separator, alternatives, within, wheels, widths, limit;
     cli::Comparison comparison;
@@ -45,25 +52,30 @@ int main(int argc, char** argv) {
         app.add_flag("--batch", batch,
                      "標準入力の 1 行ごとの JSON オブジェクト（コントロール名と文字列）を計算し、"
                      "1 行ごとに結果の JSON を書く");
-    app.add_option("--decimal-separator", separator, "小数点の文字（既定はロケールから）")
-        ->check([](const std::string& text) {
-            return text.size() == 1 ? std::string() : std::string("1 文字で指定してください");
-        });
+    // Any other character could also be part of a number text and change what is read.
+    auto* separatorOption =
+        app.add_option("--decimal-separator", separator,
+                       "小数点の文字 . か ,（既定はロケールから）")
+            ->check([](const std::string& text) {
+                return text == "." || text == ","
+                           ? std::string()
+                           : "'" + text + "' は小数点に使えません（. か , を指定してください）";
+            });
     auto* standard =
         app.add_option("standard", comparison.standard,
                        "標準タイヤ（例 195/65R15、195/65R15 91H、２０５／５５Ｒ１６）");
     auto* other = app.add_option("comparison", comparison.comparison, "比較タイヤ（例 205/55R16）");
     auto* speed = app.add_option("--speed", comparison.speed, "車のメーターの時速 (Km/h)");
     auto* distance = app.add_option("--distance", comparison.distance, "車のメーターの距離 (Km)");
-    auto* litres = app.add_option("--litres", comparison.litres, "給油量（リットル）");
+    auto* litres = app.add_option("--litres", comparison.litres,
+                                  "給油量（リットル）。燃費には --distance も要る");
     auto* detailsOption = app.add_flag(
         "--details", details,
         "続けて両タイヤの寸法、差、スピードメーター表、車検の速度計検査と UNECE R39 の判定、"
         "注意を表にする（例 tavrino-cli 195/65R15 205/55R16 --details）");
-    auto* jsonOption = app.add_flag(
-        "--json", json,
-        "--details の内容（または --alternatives の一覧）を 1 つの JSON オブジェクトで書く"
-        "（例 tavrino-cli 195/65R15 205/55R16 --details --json）");
+    app.add_flag("--json", json,
+                 "--details の内容（または --alternatives の一覧）を 1 つの JSON オブジェクトで書く"
+                 "（例 tavrino-cli 195/65R15 205/55R16 --details --json）");
     auto* alternativesOption =
         app.add_option("--alternatives", alternatives,
                        "標準タイヤと外径の近いサイズをメートル法の格子から探し、近い順に並べる"
@@ -76,8 +88,17 @@ int main(int argc, char** argv) {
         "--widths", widths, "タイヤ幅の範囲 mm（例 --alternatives 195/65R15 --widths 185-225）");
     auto* limitOption = app.add_option(
         "--limit", limit, "表示する件数、既定 20（例 --alternatives 195/65R15 --limit 5）");
+    const std::string usageHint = "\n使い方は tavrino-cli --help で表示します";
+    const auto fail = [](const std::string& message, int status) {
+        std::cerr << "tavrino-cli: " << message << '\n';
+        return status;
+    };
+    std::string argument; // the argument being read, for the message of a bad one
     try {
         app.parse(argc, argv);
+        if (!app.remaining().empty()) {
+            throw cli::ArgumentError("'" + app.remaining().front() + "' は使えない引数です");
+        }
         const bool finding = alternativesOption->count() > 0;
         for (const CLI::Option* option : {withinOption, wheelsOption, widthsOption, limitOption}) {
             requireWith(option, finding, "--alternatives");
@@ -86,30 +107,35 @@ int main(int argc, char** argv) {
              {standard, other, speed, distance, litres, detailsOption, batchOption}) {
             refuseWith(option, finding, "--alternatives");
         }
-        for (const CLI::Option* option : {detailsOption, jsonOption}) {
-            refuseWith(option, batch, "--batch");
-        }
         for (const CLI::Option* option : {speed, distance, litres}) {
             refuseWith(option, json, "--json");
         }
-        if (!batch && !finding && (standard->count() == 0 || other->count() == 0)) {
-            throw CLI::RequiredError("標準タイヤと比較タイヤ（または --batch、--alternatives）");
+        if (batch) {
+            // Everything but the separator belongs to a single comparison.
+            for (const CLI::Option* option : app.get_options()) {
+                if (option->count() > 0 && option != batchOption && option != separatorOption) {
+                    const std::string name = option->nonpositional()
+                                                 ? option->get_name()
+                                                 : "'" + option->results().front() + "'";
+                    throw cli::ArgumentError("--batch と " + name +
+                                             " は一緒に使えません（--batch は標準入力の JSON "
+                                             "Lines だけを読みます）");
+                }
+            }
+        } else if (!finding && (standard->count() == 0 || other->count() == 0)) {
+            throw cli::ArgumentError("標準タイヤと比較タイヤを指定してください（例 195/65R15 "
+                                     "205/55R16。または --batch か --alternatives）");
         }
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e) == 0 ? 0 : 2;
-    }
 
-    if (separator.empty()) {
-        numtext::readDecimalSeparator();
-    } else {
-        numtext::setDecimalSeparator(separator.front());
-    }
-    if (batch) {
-        return cli::runBatch(std::cin, std::cout);
-    }
-    std::string argument; // the argument being read, for the message of a bad one
-    try {
-        if (alternativesOption->count() > 0) {
+        if (separator.empty()) {
+            numtext::readDecimalSeparator();
+        } else {
+            numtext::setDecimalSeparator(separator.front());
+        }
+        if (batch) {
+            return cli::runBatch(std::cin, std::cout);
+        }
+        if (finding) {
             tyre::FinderOptions options;
             argument = "--alternatives";
             const tyre::Size size = tyre::parseSize(alternatives);
@@ -130,29 +156,36 @@ int main(int argc, char** argv) {
             } else {
                 cli::printAlternatives(size, options, found, std::cout);
             }
-            return 0;
+        } else {
+            argument = "標準タイヤ";
+            const tyre::Size standardSize = tyre::parseSize(comparison.standard);
+            argument = "比較タイヤ";
+            const tyre::Size comparisonSize = tyre::parseSize(comparison.comparison);
+            if (json) {
+                std::cout << cli::reportJson(tyre::compare(standardSize, comparisonSize)) << '\n';
+            } else {
+                cli::printReport(comparison, std::cout);
+                if (details) {
+                    cli::printDetails(tyre::compare(standardSize, comparisonSize), std::cout);
+                }
+            }
         }
-        argument = "標準タイヤ";
-        const tyre::Size standardSize = tyre::parseSize(comparison.standard);
-        argument = "比較タイヤ";
-        const tyre::Size comparisonSize = tyre::parseSize(comparison.comparison);
-        if (json) {
-            std::cout << cli::reportJson(tyre::compare(standardSize, comparisonSize)) << '\n';
-            return 0;
-        }
-        cli::printReport(comparison, std::cout);
-        if (details) {
-            cli::printDetails(tyre::compare(standardSize, comparisonSize), std::cout);
-        }
+        std::cout.flush();
+        cli::requireWritten(std::cout);
+        return 0;
+    } catch (const CLI::Success& e) {
+        return app.exit(e); // --help, --version
+    } catch (const CLI::ParseError& e) {
+        return fail(cli::inJapanese(e) + usageHint, 2);
+    } catch (const cli::ArgumentError& e) {
+        return fail(e.what() + usageHint, 2);
     } catch (const tyre::InputError& e) {
-        std::cerr << "tavrino-cli: " << argument << ": " << e.what() << '\n';
-        return 2;
+        return fail(argument + ": " + e.what(), 2);
     } catch (const cli::BadTyre& e) {
-        std::cerr << "tavrino-cli: " << e.what() << '\n';
-        return 2;
+        return fail(e.what(), 2);
+    } catch (const cli::OutputError& e) {
+        return fail(e.what(), 3);
     } catch (const numtext::Exception& e) {
-        std::cerr << "tavrino-cli: " << numtext::displayText(e.message()) << '\n';
-        return 1;
+        return fail(numtext::displayText(e.message()), 1);
     }
-    return 0;
 }

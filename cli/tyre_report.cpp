@@ -60,6 +60,10 @@ void printReport(const Comparison& comparison, std::ostream& out) {
     if (!fields.text(Field::Edit7).empty()) {
         out << "給油量 " << comparison.litres << "（リットル）  燃費 " << fields.text(Field::Edit7)
             << "（Km/L）\n";
+    } else if (!comparison.litres.empty()) {
+        // The fuel economy divides the actual distance, which only a trip-meter reading gives.
+        out << "給油量 " << comparison.litres
+            << "（リットル）  燃費は計算できません（--distance の距離がありません）\n";
     }
 }
 

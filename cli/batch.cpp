@@ -1,21 +1,18 @@
 #include "cli/batch.h"
 
-#include "calc/list_items.h"
 #include "calc/memory_field_set.h"
 #include "calc/recalculate.h"
+#include "cli/bad_line.h"
+#include "cli/field_set_reader.h"
 #include "cli/line_reader.h"
 #include "cli/output_error.h"
 #include "cli/utf8_check.h"
 #include "numtext/errors.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <istream>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <ostream>
-#include <set>
-#include <stdexcept>
 #include <string>
 
 namespace tavrino::cli {
@@ -24,77 +21,6 @@ using calc::Field;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-// A line that the tool cannot take as a field set.
-class BadLine : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-constexpr std::string_view colourKey = "Edit6Color";
-
-// A line names inputs, and may give the size message an earlier pass left.
-std::optional<Field> settableNamed(std::string_view name) {
-    const auto field = calc::fieldNamed(name);
-    if (field &&
-        (*field == Field::Edit6 || std::find(calc::inputFields.begin(), calc::inputFields.end(),
-                                             *field) != calc::inputFields.end()))
-        return field;
-    return std::nullopt;
-}
-
-Json parseObject(std::string_view line) {
-    // The parser keeps the last of two equal keys; a repeated control would lose a text.
-    std::set<std::string> keys;
-    std::string repeated;
-    const auto noteKeys = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::key && depth == 1 &&
-            !keys.insert(parsed.get<std::string>()).second && repeated.empty()) {
-            repeated = parsed.get<std::string>();
-        }
-        return true;
-    };
-    Json object;
-    try {
-        object = Json::parse(line, noteKeys);
-    } catch (const Json::parse_error& e) {
-        throw BadLine("JSON として読めません（" + std::to_string(e.byte) + " バイト目）");
-    }
-    if (!object.is_object()) {
-        throw BadLine("JSON のオブジェクトではありません");
-    }
-    if (!repeated.empty()) {
-        throw BadLine("'" + repeated + "' が 2 度あります");
-    }
-    return object;
-}
-
-void readFieldSet(std::string_view line, calc::MemoryFieldSet& fields) {
-    const Json object = parseObject(line);
-    for (const auto& [key, value] : object.items()) {
-        if (!value.is_string()) {
-            throw BadLine("'" + key + "' の値が文字列ではありません");
-        }
-        const auto& text = value.get_ref<const std::string&>();
-        if (key == colourKey) {
-            const auto colour = calc::colourNamed(text);
-            if (!colour) {
-                throw BadLine("'" + text + "' は Edit6Color の色ではありません");
-            }
-            fields.setMessageColour(*colour);
-            continue;
-        }
-        const auto field = settableNamed(key);
-        if (!field) {
-            throw BadLine("'" + key + "' は入力の名前ではありません");
-        }
-        const auto list = calc::listOf(*field);
-        if (list && !list->holds(text)) {
-            throw BadLine("'" + text + "' は " + key + " の項目にありません");
-        }
-        fields.set(*field, text);
-    }
-}
 
 Json passAnswer(const calc::MemoryFieldSet& fields, const numtext::Exception* error) {
     Json answer;

@@ -69,6 +69,28 @@ TEST(Batch, MissingListsTakeTheirStartEntries) {
     EXPECT_EQ(answer["Edit4"], "355.6");
 }
 
+TEST(Batch, ReadsLinesUpToTheLimitAndPassesOverLongerOnes) {
+    numtext::setDecimalSeparator('.');
+    // 16 bytes, 17 bytes, then a last line without a newline.
+    std::istringstream in(R"({"Edit1":"195"} )"
+                          "\n"
+                          R"({"Edit1":"1950"} )"
+                          "\n"
+                          R"({"Edit2":"205"})");
+    std::ostringstream out;
+    EXPECT_EQ(runBatch(in, out, 16), 1);
+    std::istringstream answers(out.str());
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(answers, line);) {
+        lines.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["Edit3"], "667.6");
+    EXPECT_EQ(lines[1]["error"]["message"], "行が長すぎます（1 行は 16 バイトまで）");
+    EXPECT_EQ(lines[1]["error"]["line"], 2);
+    EXPECT_EQ(lines[2]["Edit4"], "683.6");
+}
+
 struct BadLineCase {
     const char* name;
     std::string line;
@@ -110,7 +132,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "'15' は ComboBox2 の項目にありません"},
         BadLineCase{"unknown_colour", R"({"Edit6Color":"clGreen"})",
                     "'clGreen' は Edit6Color の色ではありません"},
-        BadLineCase{"repeated_key", R"({"Edit1":"195","Edit1":"205"})", "'Edit1' が 2 度あります"}),
+        BadLineCase{"repeated_key", R"({"Edit1":"195","Edit1":"205"})", "'Edit1' が 2 度あります"},
+        BadLineCase{"repeated_colour", R"({"Edit6Color":"clRed","Edit6Color":"clRed"})",
+                    "'Edit6Color' が 2 度あります"},
+        BadLineCase{"object_value", R"({"Edit1":{"Edit2":"205"}})",
+                    "'Edit1' の値が文字列ではありません"},
+        BadLineCase{"number_beyond_double", R"({"Edit1":1e400})",
+                    "'Edit1' の値が文字列ではありません"},
+        BadLineCase{"number_beyond_double_alone", "-1e400", "JSON のオブジェクトではありません"},
+        BadLineCase{"second_object", R"({"Edit1":"195"}{"Edit2":"205"})",
+                    "JSON として読めません（16 バイト目）"},
+        BadLineCase{"nul_between_objects",
+                    std::string("{\"Edit1\":\"195\"}\0{\"Edit2\":\"205\"}", 31),
+                    "NUL 文字（0x00）があります（16 バイト目）"},
+        // Reading stops at the first key a field set cannot have, whatever follows it.
+        BadLineCase{"unknown_key_before_broken_json", R"({"Edit1":"195","x":1e400,)",
+                    "'x' は入力の名前ではありません"},
+        BadLineCase{"utf8_continuation_first", "{\"Edit1\":\"\x80\"}",
+                    "UTF-8 として読めません（11 バイト目 0x80: 文字の先頭にない続きのバイトです）"},
+        BadLineCase{"utf8_cut_short", "{\"Edit1\":\"\xe3\x81\"}",
+                    "UTF-8 として読めません（11 バイト目 0xE3: 文字が途中で切れています）"},
+        BadLineCase{"utf8_overlong", "{\"Edit1\":\"\xe0\x80\xaf\"}",
+                    "UTF-8 として読めません（11 バイト目 0xE0: 必要より長い符号化です）"},
+        BadLineCase{
+            "utf8_surrogate", "{\"Edit1\":\"\xed\xa0\x80\"}",
+            "UTF-8 として読めません（11 バイト目 0xED: サロゲート（U+D800〜U+DFFF）の符号化です）"},
+        BadLineCase{"utf8_beyond_unicode", "{\"Edit1\":\"\xf4\x90\x80\x80\"}",
+                    "UTF-8 として読めません（11 バイト目 0xF4: U+10FFFF を超える符号化です）"},
+        BadLineCase{"too_long", "{\"Edit1\":\"" + std::string(maxLineBytes, '1') + "\"}",
+                    "行が長すぎます（1 行は 1048576 バイトまで）"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -30,21 +30,47 @@ std::string slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// Where the tool's standard output goes.
+enum class Sink {
+    file,
+    full,       // /dev/full: every write fails with ENOSPC
+    closedPipe, // a pipe whose reader has gone, with SIGPIPE ignored: writes fail with EPIPE
+};
+
 // `arguments` are fixed texts of the tests, never outside input.
-Outcome run(const std::string& arguments, const std::string& input = "") {
+Outcome run(const std::string& arguments, const std::string& input = "", Sink sink = Sink::file) {
     // ctest runs these tests side by side, and other build trees may run them too: each run of
     // each test gets files of its own.
-    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(test.begin(), test.end(), '/', '_');
-    const std::string base =
-        ::testing::TempDir() + "tavrino_cli_" + std::to_string(getpid()) + "_" + test;
-    const std::string in = base + ".in", out = base + ".out", err = base + ".err";
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string base = ::testing::TempDir() + "tavrino_cli_" + std::to_string(getpid()) + "_" +
+                       test->test_suite_name() + "_" + test->name();
+    std::replace(base.begin(), base.end(), '/', '_');
+    const std::string in = base + ".in", out = base + ".out", err = base + ".err",
+                      statusFile = base + ".status";
     std::ofstream(in, std::ios::binary) << input;
-    const std::string command = std::string("LC_ALL=C '") + TAVRINO_CLI + "' " + arguments + " <'" +
-                                in + "' >'" + out + "' 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
-    for (const std::string& file : {in, out, err})
+    const std::string tool = std::string("LC_ALL=C '") + TAVRINO_CLI + "' " + arguments + " <'" +
+                             in + "' 2>'" + err + "'";
+    int status = -1;
+    switch (sink) {
+    case Sink::file:
+    case Sink::full: {
+        const std::string command =
+            tool + " >'" + (sink == Sink::full ? std::string("/dev/full") : out) + "'";
+        const int result = std::system(command.c_str());
+        status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+        break;
+    }
+    case Sink::closedPipe: {
+        // The reader ends at once; the tool's status goes to a file of its own.
+        const std::string command =
+            "trap '' PIPE; { " + tool + "; echo $? >'" + statusFile + "'; } | :";
+        std::system(command.c_str());
+        std::ifstream(statusFile) >> status;
+        break;
+    }
+    }
+    Outcome outcome{status, slurp(out), slurp(err)};
+    for (const std::string& file : {in, out, err, statusFile})
         std::remove(file.c_str());
     return outcome;
 }
@@ -81,7 +107,8 @@ void PrintTo(const ExitCase& c, std::ostream* out) {
 
 class CliExitStatus : public ::testing::TestWithParam<ExitCase> {};
 
-// 0 for an answer, 1 for an error of the calculation, 2 for a command line it cannot take.
+// 0 for an answer, 1 for an error of the calculation, 2 for a command line it cannot take
+// (3, for results that cannot be written, is among the hostile inputs below).
 TEST_P(CliExitStatus, SaysWhatWentWrong) {
     const ExitCase& c = GetParam();
     const Outcome result = run(c.arguments);
@@ -93,16 +120,38 @@ TEST_P(CliExitStatus, SaysWhatWentWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliExitStatus,
-    ::testing::Values(ExitCase{"comparison", "195/65R15 205/55R16", 0, ""},
-                      ExitCase{"help", "--help", 0, ""},
-                      ExitCase{"pass_error", "195/65R15 205/55R16 --distance 1000 --litres 0", 1,
-                               "tavrino-cli: 0 による浮動小数点数除算.\n"},
-                      ExitCase{"tyre_off_the_lists", "195/66R15 205/55R16", 2,
-                               "tavrino-cli: '195/66R15' の偏平率 66 は選べません（30〜100）\n"},
-                      ExitCase{"one_tyre", "195/65R15", 2},
-                      ExitCase{"separator_of_two_characters",
-                               "--decimal-separator ab 195/65R15 205/55R16", 2},
-                      ExitCase{"unknown_option", "--sped 100 195/65R15 205/55R16", 2}),
+    ::testing::Values(
+        ExitCase{"comparison", "195/65R15 205/55R16", 0, ""}, ExitCase{"help", "--help", 0, ""},
+        ExitCase{"pass_error", "195/65R15 205/55R16 --distance 1000 --litres 0", 1,
+                 "tavrino-cli: 0 による浮動小数点数除算.\n"},
+        ExitCase{"tyre_off_the_lists", "195/66R15 205/55R16", 2,
+                 "tavrino-cli: '195/66R15' の偏平率 66 は選べません（30〜100）\n"},
+        ExitCase{"one_tyre", "195/65R15", 2,
+                 "tavrino-cli: 標準タイヤと比較タイヤを指定してください（例 195/65R15 "
+                 "205/55R16。または --batch か --alternatives）\n使い方は tavrino-cli --help "
+                 "で表示します\n"},
+        ExitCase{"separator_of_two_characters", "--decimal-separator ab 195/65R15 205/55R16", 2,
+                 "tavrino-cli: --decimal-separator: 'ab' は小数点に使えません（. か , "
+                 "を指定してください）\n使い方は tavrino-cli --help で表示します\n"},
+        // A digit, a sign or an exponent letter would change how the numbers read.
+        ExitCase{"digit_as_separator", "--decimal-separator 1 195/65R15 205/55R16", 2,
+                 "tavrino-cli: --decimal-separator: '1' は小数点に使えません（. か , "
+                 "を指定してください）\n使い方は tavrino-cli --help で表示します\n"},
+        ExitCase{"unknown_option", "--sped 100 195/65R15 205/55R16", 2,
+                 "tavrino-cli: '--sped' は使えない引数です\n使い方は tavrino-cli --help "
+                 "で表示します\n"},
+        ExitCase{"option_without_value", "195/65R15 205/55R16 --speed", 2,
+                 "tavrino-cli: --speed の値がありません\n使い方は tavrino-cli --help "
+                 "で表示します\n"},
+        ExitCase{"option_twice", "195/65R15 205/55R16 --speed 1 --speed 2", 2,
+                 "tavrino-cli: --speed は 1 度だけ指定できます\n使い方は tavrino-cli --help "
+                 "で表示します\n"},
+        ExitCase{"batch_among_tyres", "--batch 195/65R15 205/55R16", 2,
+                 "tavrino-cli: --batch と '195/65R15' は一緒に使えません（--batch は標準入力の "
+                 "JSON Lines だけを読みます）\n使い方は tavrino-cli --help で表示します\n"},
+        ExitCase{"batch_with_a_reading", "--batch --speed 100", 2,
+                 "tavrino-cli: --batch と --speed は一緒に使えません（--batch は標準入力の JSON "
+                 "Lines だけを読みます）\n使い方は tavrino-cli --help で表示します\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliProcess, VersionIsTheBuildsVersion) {
@@ -295,5 +344,103 @@ TEST(CliProcess, HelpShowsAnExampleOfEachTyreOption) {
         EXPECT_NE(help.out.find(example), std::string::npos) << example;
     }
 }
+
+// Inputs an attacker or a careless user feeds the tool: each ends with the documented status,
+// one answer per line and a message that names what is wrong.
+struct HostileCase {
+    const char* name;
+    std::string arguments;
+    std::string input;
+    Sink sink;
+    int status;
+    std::size_t answerLines; // lines on standard output
+    std::string message;     // found among the answers or on standard error
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CliHostile : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(CliHostile, EndsWithTheDocumentedStatusAnswersAndMessage) {
+    const auto& c = GetParam();
+    const Outcome result = run(c.arguments, c.input, c.sink);
+    EXPECT_EQ(result.status, c.status) << result.err;
+    const auto answers = lines(result.out);
+    EXPECT_EQ(answers.size(), c.answerLines);
+    if (c.arguments.starts_with("--batch")) {
+        for (const auto& answer : answers)
+            EXPECT_TRUE(nlohmann::json::accept(answer)) << answer.substr(0, 200);
+    }
+    if (c.status == 0) {
+        EXPECT_EQ(result.err, "");
+    }
+    EXPECT_TRUE(result.out.find(c.message) != std::string::npos ||
+                result.err.find(c.message) != std::string::npos)
+        << "stdout: " << result.out.substr(0, 500) << "\nstderr: " << result.err;
+}
+
+const std::string good = R"({"Edit1":"195"})"
+                         "\n";
+
+// One line of nearly `bytes` bytes of keys, each made by `key` from its number.
+template <typename Key> std::string keysLine(std::size_t bytes, Key key) {
+    std::string line = "{";
+    for (int i = 0; line.size() < bytes - 64; ++i)
+        line += key(i) + ",";
+    line.back() = '}';
+    return line + "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CliHostile,
+    ::testing::Values(
+        HostileCase{"number_beyond_double", "--batch",
+                    R"({"Edit1":1e400})"
+                    "\n" +
+                        good,
+                    Sink::file, 1, 2, "'Edit1' の値が文字列ではありません"},
+        HostileCase{"number_beyond_double_under_an_unknown_key", "--batch",
+                    R"({"x":1e400})"
+                    "\n" +
+                        good,
+                    Sink::file, 1, 2, "'x' は入力の名前ではありません"},
+        HostileCase{"a_mebibyte_of_distinct_keys", "--batch",
+                    keysLine(1 << 20, [](int i) { return "\"k" + std::to_string(i) + "\":\"\""; }) +
+                        good,
+                    Sink::file, 1, 2, "'k0' は入力の名前ではありません"},
+        HostileCase{"a_mebibyte_of_one_key", "--batch",
+                    keysLine(1 << 20, [](int) { return std::string(R"("Edit1":"195")"); }) + good,
+                    Sink::file, 1, 2, "'Edit1' が 2 度あります"},
+        HostileCase{"line_beyond_the_limit", "--batch",
+                    R"({"Edit1":")" + std::string(3 << 20, '1') + "\"}\n" + good, Sink::file, 1, 2,
+                    "行が長すぎます（1 行は 1048576 バイトまで）"},
+        HostileCase{"batch_to_a_full_disk", "--batch", good, Sink::full, 3, 0,
+                    "tavrino-cli: 結果を書き込めません（No space left on device）"},
+        HostileCase{"report_to_a_full_disk", "195/65R15 205/55R16", "", Sink::full, 3, 0,
+                    "tavrino-cli: 結果を書き込めません（No space left on device）"},
+        HostileCase{"batch_to_a_closed_pipe", "--batch",
+                    [] {
+                        std::string input;
+                        for (int i = 0; i < 20'000; ++i)
+                            input += good;
+                        return input;
+                    }(),
+                    Sink::closedPipe, 3, 0, "tavrino-cli: 結果を書き込めません（Broken pipe）"},
+        HostileCase{"nul_inside_a_line", "--batch",
+                    std::string("{\"Edit1\":\"195\"}\0{\"Edit2\":\"205\"}\n", 32), Sink::file, 1, 1,
+                    "NUL 文字（0x00）があります（16 バイト目）"},
+        HostileCase{"meter_reading_of_a_million_digits", "--batch",
+                    R"({"Edit1":"195","Edit2":"205","Edit8":")" + std::string(1'000'000, '9') +
+                        "\"}\n",
+                    Sink::file, 0, 1,
+                    "String 型から Double 型へのバリアント型変換でのオーバーフローエラー"},
+        HostileCase{"litres_without_distance", "195/65R15 205/55R16 --litres 40", "", Sink::file, 0,
+                    4,
+                    "給油量 40（リットル）  燃費は計算できません（--distance の距離がありません）"},
+        HostileCase{"invalid_utf8", "--batch", "{\"Edit1\":\"\xc3\x28\"}\n", Sink::file, 1, 1,
+                    "UTF-8 として読めません（11 バイト目 0xC3: 文字が途中で切れています）"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdlib>
+#include <cstring>
 
 namespace tavrino::ui {
 
@@ -26,6 +28,19 @@ void prepareApplication() {
     QApplication::setKeyboardInputInterval(500);
     installAccessibleRoles();
     numtext::readDecimalSeparator();
+}
+
+bool displayNamed(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    }
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0')
+            return true;
+    }
+    return false;
 }
 
 } // namespace tavrino::ui

@@ -7,4 +7,8 @@ namespace tavrino::ui {
 // application icon, the widget style, the lists' type-ahead interval and the decimal separator.
 void prepareApplication();
 
+// Whether the program is told where to show its window: a platform chosen by "-platform" or
+// QT_QPA_PLATFORM (Qt judges that one), or an X11 or Wayland display in the environment.
+bool displayNamed(int argc, char* argv[]);
+
 } // namespace tavrino::ui

@@ -14,6 +14,15 @@ int main(int argc, char* argv[]) {
         std::puts("tavrino " TAVRINO_VERSION);
         return 0;
     }
+    // Without a display Qt would abort with a hint about its plugins; say what is missing.
+    if (!tavrino::ui::displayNamed(argc, argv)) {
+        std::fputs("tavrino: ディスプレイが見つかりません。X11 か Wayland のデスクトップで起動して"
+                   "ください（画面なしで動かすには QT_QPA_PLATFORM=offscreen）。\n"
+                   "tavrino: no display found. Start it on an X11 or Wayland desktop (to run it "
+                   "without a screen, as tests do, set QT_QPA_PLATFORM=offscreen).\n",
+                   stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     tavrino::ui::prepareApplication();
     std::unique_ptr<tavrino::ui::TForm1> Form1;

@@ -99,6 +99,7 @@ struct ExitCase {
     const char* arguments;
     int status;
     const char* err = nullptr; // the whole standard error, where it matters
+    bool usageHint = false;    // an argument error: the pointer to --help follows the message
 };
 
 void PrintTo(const ExitCase& c, std::ostream* out) {
@@ -114,44 +115,48 @@ TEST_P(CliExitStatus, SaysWhatWentWrong) {
     const Outcome result = run(c.arguments);
     EXPECT_EQ(result.status, c.status) << result.err;
     if (c.err != nullptr) {
-        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.err, c.err + std::string(c.usageHint ? "使い方は tavrino-cli --help "
+                                                                "で表示します\n"
+                                                              : ""));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliExitStatus,
-    ::testing::Values(
-        ExitCase{"comparison", "195/65R15 205/55R16", 0, ""}, ExitCase{"help", "--help", 0, ""},
-        ExitCase{"pass_error", "195/65R15 205/55R16 --distance 1000 --litres 0", 1,
-                 "tavrino-cli: 0 による浮動小数点数除算.\n"},
-        ExitCase{"tyre_off_the_lists", "195/66R15 205/55R16", 2,
-                 "tavrino-cli: '195/66R15' の偏平率 66 は選べません（30〜100）\n"},
-        ExitCase{"one_tyre", "195/65R15", 2,
-                 "tavrino-cli: 標準タイヤと比較タイヤを指定してください（例 195/65R15 "
-                 "205/55R16。または --batch か --alternatives）\n使い方は tavrino-cli --help "
-                 "で表示します\n"},
-        ExitCase{"separator_of_two_characters", "--decimal-separator ab 195/65R15 205/55R16", 2,
-                 "tavrino-cli: --decimal-separator: 'ab' は小数点に使えません（. か , "
-                 "を指定してください）\n使い方は tavrino-cli --help で表示します\n"},
-        // A digit, a sign or an exponent letter would change how the numbers read.
-        ExitCase{"digit_as_separator", "--decimal-separator 1 195/65R15 205/55R16", 2,
-                 "tavrino-cli: --decimal-separator: '1' は小数点に使えません（. か , "
-                 "を指定してください）\n使い方は tavrino-cli --help で表示します\n"},
-        ExitCase{"unknown_option", "--sped 100 195/65R15 205/55R16", 2,
-                 "tavrino-cli: '--sped' は使えない引数です\n使い方は tavrino-cli --help "
-                 "で表示します\n"},
-        ExitCase{"option_without_value", "195/65R15 205/55R16 --speed", 2,
-                 "tavrino-cli: --speed の値がありません\n使い方は tavrino-cli --help "
-                 "で表示します\n"},
-        ExitCase{"option_twice", "195/65R15 205/55R16 --speed 1 --speed 2", 2,
-                 "tavrino-cli: --speed は 1 度だけ指定できます\n使い方は tavrino-cli --help "
-                 "で表示します\n"},
-        ExitCase{"batch_among_tyres", "--batch 195/65R15 205/55R16", 2,
-                 "tavrino-cli: --batch と '195/65R15' は一緒に使えません（--batch は標準入力の "
-                 "JSON Lines だけを読みます）\n使い方は tavrino-cli --help で表示します\n"},
-        ExitCase{"batch_with_a_reading", "--batch --speed 100", 2,
-                 "tavrino-cli: --batch と --speed は一緒に使えません（--batch は標準入力の JSON "
-                 "Lines だけを読みます）\n使い方は tavrino-cli --help で表示します\n"}),
+    ::testing::Values(ExitCase{"comparison", "195/65R15 205/55R16", 0, ""},
+                      ExitCase{"help", "--help", 0, ""},
+                      ExitCase{"pass_error", "195/65R15 205/55R16 --distance 1000 --litres 0", 1,
+                               "tavrino-cli: 0 による浮動小数点数除算.\n"},
+                      ExitCase{"tyre_off_the_lists", "195/66R15 205/55R16", 2,
+                               "tavrino-cli: '195/66R15' の偏平率 66 は選べません（30〜100）\n"},
+                      ExitCase{"one_tyre", "195/65R15", 2,
+                               "tavrino-cli: 標準タイヤと比較タイヤを指定してください（例 "
+                               "195/65R15 205/55R16。または --batch か --alternatives）\n",
+                               true},
+                      ExitCase{"separator_of_two_characters",
+                               "--decimal-separator ab 195/65R15 205/55R16", 2,
+                               "tavrino-cli: --decimal-separator: 'ab' は小数点に使えません（. か "
+                               ", を指定してください）\n",
+                               true},
+                      // A digit, a sign or an exponent letter would change how the numbers read.
+                      ExitCase{"digit_as_separator", "--decimal-separator 1 195/65R15 205/55R16", 2,
+                               "tavrino-cli: --decimal-separator: '1' は小数点に使えません（. か , "
+                               "を指定してください）\n",
+                               true},
+                      ExitCase{"unknown_option", "--sped 100 195/65R15 205/55R16", 2,
+                               "tavrino-cli: '--sped' は使えない引数です\n", true},
+                      ExitCase{"option_without_value", "195/65R15 205/55R16 --speed", 2,
+                               "tavrino-cli: --speed の値がありません\n", true},
+                      ExitCase{"option_twice", "195/65R15 205/55R16 --speed 1 --speed 2", 2,
+                               "tavrino-cli: --speed は 1 度だけ指定できます\n", true},
+                      ExitCase{"batch_among_tyres", "--batch 195/65R15 205/55R16", 2,
+                               "tavrino-cli: --batch と '195/65R15' は一緒に使えません（--batch "
+                               "は標準入力の JSON Lines だけを読みます）\n",
+                               true},
+                      ExitCase{"batch_with_a_reading", "--batch --speed 100", 2,
+                               "tavrino-cli: --batch と --speed は一緒に使えません（--batch "
+                               "は標準入力の JSON Lines だけを読みます）\n",
+                               true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliProcess, VersionIsTheBuildsVersion) {

@@ -1,0 +1,136 @@
+// The page's behaviour: every change of an input runs one recalculation pass in the module;
+// an error opens the modal box; the buttons show and hide the disclaimer panel; the window
+// fits its visible controls and, on a phone, scales to the screen's width.
+"use strict";
+
+(() => {
+  const form = document.getElementById("Form1");
+  const panel = document.getElementById("Panel1");
+  const errorBox = document.getElementById("ErrorBox");
+  const errorMessage = document.getElementById("ErrorMessage");
+  const announcement = document.getElementById("Announcement");
+  // The inputs are the controls the user can change: editable edits and the lists.
+  const inputs = [...form.querySelectorAll("input:not([readonly]), select")];
+  // Spoken after each pass: the size message and the actual values.
+  const announced = ["Edit6", "Edit10", "Edit15", "Edit7"].map((id) => document.getElementById(id));
+  const phoneWidth = 600; // narrower viewports scale the window to their width
+
+  // The decimal separator: "?decimal=," or "?decimal=." overrides the browser's locale.
+  // Like the desktop, only an ASCII character serves; any other gives ".".
+  function decimalSeparator() {
+    const override = new URLSearchParams(location.search).get("decimal");
+    if (override === "," || override === ".") return override;
+    const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === "decimal");
+    const first = part ? part.value[0] : ".";
+    return first < "\u0080" ? first : ".";
+  }
+
+  let core = null;
+  let pending = false; // an input changed before the module was ready
+  let focusBeforeError = null;
+  const lastValues = new Map(); // what each input held after its last accepted change
+
+  function valueOf(input) {
+    return input.tagName === "SELECT" ? input.selectedIndex : input.value;
+  }
+
+  function restore(input) {
+    if (input.tagName === "SELECT") input.selectedIndex = lastValues.get(input);
+    else input.value = lastValues.get(input);
+  }
+
+  function captionOf(output) {
+    return output
+      .getAttribute("aria-labelledby")
+      .split(" ")
+      .map((id) => document.getElementById(id).textContent)
+      .join(" ");
+  }
+
+  function announce() {
+    announcement.textContent = announced
+      .filter((output) => output.value !== "")
+      .map((output) => `${captionOf(output)} ${output.value}`)
+      .join("。");
+  }
+
+  function showError(text) {
+    focusBeforeError = document.activeElement;
+    errorMessage.textContent = text;
+    errorBox.showModal();
+    document.getElementById("ErrorOK").focus();
+  }
+
+  function recalculate() {
+    if (core === null) {
+      pending = true;
+      return;
+    }
+    const shown = core.recalculate();
+    if (shown === null) announce();
+    else showError(shown);
+  }
+
+  for (const input of inputs) {
+    lastValues.set(input, valueOf(input));
+    input.addEventListener(input.tagName === "SELECT" ? "change" : "input", () => {
+      // While the error box is open nothing on the page changes.
+      if (errorBox.open) {
+        restore(input);
+        return;
+      }
+      lastValues.set(input, valueOf(input));
+      recalculate();
+    });
+  }
+
+  // As in a message box, a click beside the button leaves the focus on it.
+  errorBox.addEventListener("mousedown", (event) => {
+    if (event.target.id !== "ErrorOK") event.preventDefault();
+  });
+
+  errorBox.addEventListener("close", () => {
+    // Back to where the user was, with the text as typed.
+    if (focusBeforeError && focusBeforeError.isConnected) focusBeforeError.focus();
+    focusBeforeError = null;
+  });
+
+  // The window takes the bounding box of its visible controls (361 x 217, or 369 x 217 with
+  // the disclaimer panel); on a phone it is then zoomed to the full width.
+  function fit() {
+    form.style.zoom = "";
+    let width = 0;
+    let height = 0;
+    for (const control of form.children) {
+      if (control.hidden) continue;
+      width = Math.max(width, control.offsetLeft + control.offsetWidth);
+      height = Math.max(height, control.offsetTop + control.offsetHeight);
+    }
+    form.style.width = `${width}px`;
+    form.style.height = `${height}px`;
+    const viewport = document.documentElement.clientWidth;
+    if (viewport < phoneWidth) form.style.zoom = String(viewport / width);
+  }
+
+  document.getElementById("Button1").addEventListener("click", () => {
+    panel.hidden = false;
+    fit();
+  });
+  document.getElementById("Button2").addEventListener("click", () => {
+    panel.hidden = true;
+    fit();
+  });
+  addEventListener("resize", fit);
+  fit();
+
+  loadTavrino().then((module) => {
+    core = module;
+    core.setDecimalSeparator(decimalSeparator());
+    form.removeAttribute("aria-busy");
+    if (pending) recalculate();
+  });
+
+  if ("serviceWorker" in navigator) {
+    addEventListener("load", () => navigator.serviceWorker.register("sw.js"));
+  }
+})();

@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""Makes the page's static files from the window's designed layout.
+
+The layout, the list items and the disclaimer come from the same tables as the desktop
+window (printed as JSON by the window_design tool); this script turns them into the page's
+controls and their positions, cuts the web font down to the characters the page can show,
+copies the other files and lists them all for the service worker.
+"""
+
+import argparse
+import hashlib
+import html
+import json
+import shutil
+import subprocess
+import tempfile
+from pathlib import Path
+
+# The desktop's system colours as the page paints them.
+COLOURS = {
+    "btnface": "#f0f0f0",
+    "window": "#ffffff",
+    "windowtext": "#000000",
+    "menu": "#f0f0f0",
+    "scrollbar": "#c8c8c8",
+}
+FONT_FILE = "ipagp-subset.woff2"
+# Typed characters an error message may quote: ASCII and its full-width forms.
+TYPED_RANGES = "U+0020-007E,U+3000,U+FF01-FF5E"
+
+
+def attributes(pairs):
+    return "".join(
+        f' {name}' if value is True else f' {name}="{html.escape(str(value))}"'
+        for name, value in pairs
+        if value not in (None, False)
+    )
+
+
+def control_markup(design, lists, disclaimer, children):
+    name = design["name"]
+    kind = design["kind"]
+    labelled_by = " ".join(design["namedBy"]) or None
+    common = [("id", name), ("aria-labelledby", labelled_by),
+              ("aria-description", design["description"] or None)]
+    if kind == "label":
+        return f'<span{attributes([("id", name)])}>{html.escape(design["caption"])}</span>'
+    if kind == "bevel":
+        return f'<div{attributes([("id", name), ("aria-hidden", "true")])}></div>'
+    if kind == "edit":
+        read_only = design["readOnly"] or not design["border"]
+        return "<input" + attributes(common + [
+            ("type", "text"),
+            ("readonly", read_only),
+            ("tabindex", None if design["tabStop"] else "-1"),
+            ("autocomplete", "off"), ("autocapitalize", "off"),
+            ("autocorrect", "off"), ("spellcheck", "false"),
+        ]) + ">"
+    if kind == "list":
+        items = lists[design["items"]]
+        options = "".join(
+            f'<option{attributes([("selected", index == items["start"])])}>{html.escape(item)}</option>'
+            for index, item in enumerate(items["items"]))
+        return f'<select{attributes(common)}>{options}</select>'
+    if kind == "button":
+        return f'<button{attributes(common + [("type", "button")])}>{html.escape(design["caption"])}</button>'
+    if kind == "memo":
+        text = "".join(line + "\r\n" for line in disclaimer)
+        return ('<textarea' + attributes(common + [
+            ("aria-label", design["accessibleName"]), ("readonly", True),
+            ("tabindex", "-1"), ("wrap", "off"), ("spellcheck", "false")]) +
+            f'>{html.escape(text)}</textarea>')
+    if kind == "panel":
+        inner = "".join(control_markup(child, lists, disclaimer, []) for child in children)
+        return (f'<div{attributes(common + [("role", "region"), ("aria-label", design["accessibleName"]), ("hidden", True)])}>'
+                f'{inner}</div>')
+    raise ValueError(f"unknown kind of control {kind!r} ({name})")
+
+
+def control_rule(design):
+    rule = (f'left:{design["left"]}px;top:{design["top"]}px;'
+            f'width:{design["width"]}px;height:{design["height"]}px')
+    if design["kind"] in ("edit", "list", "memo", "panel"):
+        rule += f';background:{COLOURS[design["background"]]}'
+    if design["kind"] in ("edit", "list"):
+        rule += f';font-size:{design["fontPixels"]}px'
+    return f'#{design["name"]}{{{rule}}}'
+
+
+def window_markup(design):
+    controls = design["controls"]
+    # The window's creation handler moves the panel from its design place over the calculator.
+    for control in controls:
+        if control["kind"] == "panel":
+            control["left"] = 0
+    on_window = [c for c in controls if not c["parent"]]
+    painted = [c for c in on_window if c["kind"] in ("label", "bevel")]
+    # Windowed controls follow in tab order, so the document order is the tab order.
+    windowed = sorted((c for c in on_window if c["kind"] not in ("label", "bevel")),
+                      key=lambda c: c["tabOrder"])
+    children = {}
+    for control in controls:
+        if control["parent"]:
+            children.setdefault(control["parent"], []).append(control)
+    for siblings in children.values():
+        siblings.sort(key=lambda c: c["tabOrder"])
+    markup = "\n".join(
+        control_markup(c, design["lists"], design["disclaimer"], children.get(c["name"], []))
+        for c in painted + windowed)
+    rules = "\n".join(control_rule(c) for c in controls)
+    top_lines = ",".join(f'#{c["name"]}' for c in controls if c["topLine"])
+    rules += f"\n{top_lines}{{border-right:0;border-bottom:0;height:0 !important}}"
+    colours = ";".join(f"--{name}:{value}" for name, value in COLOURS.items())
+    return markup, f":root{{{colours}}}\n{rules}\n"
+
+
+def cut_font(pyftsubset, font, out, texts):
+    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt") as text_file:
+        text_file.write("".join(texts))
+        text_file.flush()
+        subprocess.run([pyftsubset, font, f"--text-file={text_file.name}",
+                        f"--unicodes={TYPED_RANGES}", "--flavor=woff2", "--no-hinting",
+                        "--layout-features=*", f"--output-file={out}"], check=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--node", required=True)
+    parser.add_argument("--design-tool", required=True, help="print_window_design.js")
+    parser.add_argument("--source", required=True, type=Path, help="the web/ folder")
+    parser.add_argument("--site", required=True, type=Path)
+    parser.add_argument("--font", required=True)
+    parser.add_argument("--pyftsubset", required=True)
+    parser.add_argument("--icons", nargs="+", required=True, type=Path)
+    parser.add_argument("--font-text", nargs="+", default=[], type=Path,
+                        help="sources whose characters the page may show")
+    args = parser.parse_args()
+    site = args.site
+    site.mkdir(parents=True, exist_ok=True)
+
+    design = json.loads(subprocess.run(
+        [args.node, "--no-experimental-fetch", args.design_tool],
+        check=True, capture_output=True, text=True).stdout)
+    markup, rules = window_markup(design)
+    page = (args.source / "index.html").read_text(encoding="utf-8")
+    page = page.replace("<!-- controls -->", markup)
+    (site / "index.html").write_text(page, encoding="utf-8")
+    style = (args.source / "style.css").read_text(encoding="utf-8")
+    (site / "tavrino.css").write_text(style + rules, encoding="utf-8")
+    for name in ("app.js", "manifest.webmanifest"):
+        shutil.copyfile(args.source / name, site / name)
+    for icon in args.icons:
+        shutil.copyfile(icon, site / ("icon" + icon.suffix))
+
+    cut_font(args.pyftsubset, args.font, site / FONT_FILE,
+             [page] + [path.read_text(encoding="utf-8") for path in args.font_text])
+
+    # The service worker keeps every file of the page; a new build is a new cache.
+    files = sorted(p.name for p in site.iterdir() if p.is_file() and p.name != "sw.js")
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode() + (site / name).read_bytes())
+    worker = (args.source / "sw.js").read_text(encoding="utf-8")
+    header = (f'const cacheName = "tavrino-{digest.hexdigest()[:16]}";\n'
+              f'const files = {json.dumps(["./"] + files)};\n')
+    (site / "sw.js").write_text(header + worker, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

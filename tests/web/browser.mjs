@@ -1,0 +1,85 @@
+// What the browser tests and the screenshot script share: the page's folder served by
+// Python's http.server on a free port, and a headless Chromium of the system driven by
+// puppeteer-core (which never downloads a browser of its own).
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import puppeteer from "puppeteer-core";
+
+export const site = process.env.TAVRINO_SITE ?? new URL("../../build/web/", import.meta.url).pathname;
+
+// Serves the page's folder; resolves with the base address and a function that stops it.
+export function serve(folder = site) {
+  return new Promise((resolve, reject) => {
+    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder], {
+      stdio: ["ignore", "pipe", "inherit"],
+    });
+    server.on("error", reject);
+    server.stdout.setEncoding("utf8");
+    let output = "";
+    server.stdout.on("data", (chunk) => {
+      output += chunk;
+      const port = /port (\d+)/.exec(output);
+      if (port) {
+        server.stdout.removeAllListeners("data");
+        server.stdout.resume();
+        resolve({ url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() });
+      }
+    });
+    server.on("exit", (code) => reject(new Error(`http.server ended with ${code}: ${output}`)));
+  });
+}
+
+// A fresh profile each time, so no cache or service worker of an earlier run is in the way.
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), "tavrino-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    headless: false, // the flag is among the arguments below, exactly as given
+    ignoreDefaultArgs: true,
+    args: [
+      "--headless",
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      `--user-data-dir=${profile}`,
+      "--remote-debugging-port=0",
+      "about:blank",
+    ],
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// Opens the page and waits until its module is ready to run a pass.
+export async function openPage(browser, url, viewport = { width: 1024, height: 768 }) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  await page.goto(url, { waitUntil: "load" });
+  await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));
+  return page;
+}
+
+// Types the comparison of the README: 195/65R15 against 205/55R16, 100 km/h, 1000 km, 40 L.
+export async function typeWorkedExample(page) {
+  const steps = [
+    ["Edit1", "195"], ["ComboBox1", "65"], ["ComboBox3", "15"],
+    ["Edit2", "205"], ["ComboBox2", "55"], ["ComboBox4", "16"],
+    ["Edit8", "100"], ["Edit13", "1000"], ["Edit5", "40"],
+  ];
+  await page.focus("#Edit1");
+  for (const [index, [, text]] of steps.entries()) {
+    if (index > 0) await page.keyboard.press("Tab");
+    // A list picks the item whose text begins with the keys typed in quick succession.
+    await page.keyboard.type(text);
+  }
+}

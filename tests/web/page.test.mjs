@@ -1,0 +1,347 @@
+// The page in headless Chromium: typed with real key events, its errors, the panel, the
+// colours, the decimal separator, a reload without network, the phone layout, and its outputs
+// against tavrino-cli --batch on generated field sets.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { mkdirSync } from "node:fs";
+import { after, before, describe, it } from "node:test";
+import { launch, openPage, serve, typeWorkedExample } from "./browser.mjs";
+
+const cli = process.env.TAVRINO_CLI ?? new URL("../../build/default/cli/tavrino-cli", import.meta.url).pathname;
+const artefacts = process.env.TAVRINO_TEST_ARTEFACTS ?? new URL("../../build/web-test/", import.meta.url).pathname;
+const outputs = ["Edit3", "Edit4", "Edit6", "Edit10", "Edit15", "Edit7"];
+const colours = { clWindowText: "rgb(0, 0, 0)", clBlack: "rgb(0, 0, 0)", clBlue: "rgb(0, 0, 255)", clRed: "rgb(255, 0, 0)" };
+
+// Answers field sets as tavrino-cli --batch does, one JSON object per set.
+function batch(sets, separator = ".") {
+  const run = spawnSync(cli, ["--batch", "--decimal-separator", separator], {
+    input: sets.map((set) => JSON.stringify(set)).join("\n") + "\n",
+    encoding: "utf8",
+    env: { ...process.env, LC_ALL: "C" },
+  });
+  assert.equal(run.status, 0, run.stderr);
+  return run.stdout.trimEnd().split("\n").map((line) => JSON.parse(line));
+}
+
+// What the page shows: the outputs, the colour of Edit6 and the open error box, if any.
+function shown(page) {
+  return page.evaluate((ids) => {
+    const box = document.getElementById("ErrorBox");
+    const values = Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value]));
+    return {
+      ...values,
+      colour: getComputedStyle(document.getElementById("Edit6")).color,
+      error: box.open ? document.getElementById("ErrorMessage").textContent : null,
+    };
+  }, outputs);
+}
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+describe("the page as the window", () => {
+  it("starts with the lists at 80 and 14, every edit empty and no pass run", async () => {
+    const page = await openPage(browser, server.url);
+    const start = await page.evaluate(() => ({
+      lists: ["ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"].map((id) => document.getElementById(id).value),
+      edits: [...document.querySelectorAll("#Form1 input")].map((input) => input.value),
+      size: [document.getElementById("Form1").offsetWidth, document.getElementById("Form1").offsetHeight],
+      title: document.title,
+    }));
+    assert.deepEqual(start.lists, ["80", "80", "14", "14"]);
+    assert.ok(start.edits.every((text) => text === ""));
+    assert.deepEqual(start.size, [361, 217]);
+    assert.equal(start.title, "Tavrino");
+    await page.close();
+  });
+
+  it("calculates the worked example typed with real keys and speaks the result once", async () => {
+    const page = await openPage(browser, server.url);
+    await typeWorkedExample(page);
+    const result = await shown(page);
+    assert.deepEqual(result, {
+      Edit3: "634.5",
+      Edit4: "631.9",
+      Edit6: "約 0.41%　小さいです",
+      Edit10: "99.6",
+      Edit15: "995.9",
+      Edit7: "24.89",
+      colour: "rgb(255, 0, 0)",
+      error: null,
+    });
+    const spoken = await page.$eval("#Announcement", (region) => [region.getAttribute("aria-live"), region.textContent]);
+    assert.deepEqual(spoken, [
+      "polite",
+      "比較タイヤは標準タイヤに比べ 約 0.41%　小さいです。実際の数値 時速(Km/h) 99.6。実際の数値 距離(Km) 995.9。燃費 （Km/L） 24.89",
+    ]);
+    // Inputs are named by their row and column captions.
+    const names = await page.evaluate(async () =>
+      ["Edit1", "ComboBox4", "Edit5"].map((id) =>
+        document.getElementById(id).getAttribute("aria-labelledby").split(" ")
+          .map((label) => document.getElementById(label).textContent).join(" ")));
+    assert.deepEqual(names, ["標準タイヤ タイヤ幅", "比較タイヤ ホイールサイズ", "給油量 （リットル）"]);
+    await page.close();
+  });
+
+  it("colours the size message blue, red or black", async () => {
+    const cases = [
+      [{ Edit1: "205", ComboBox1: "55", ComboBox3: "16", Edit2: "195", ComboBox2: "65", ComboBox4: "15" }, "rgb(0, 0, 255)", "約 0.41%　大きいです"],
+      [{ Edit1: "195", ComboBox1: "65", ComboBox3: "15", Edit2: "205", ComboBox2: "55", ComboBox4: "16" }, "rgb(255, 0, 0)", "約 0.41%　小さいです"],
+      [{ Edit1: "195", ComboBox1: "65", ComboBox3: "15", Edit2: "195", ComboBox2: "65", ComboBox4: "15" }, "rgb(0, 0, 0)", "同じです"],
+    ];
+    const page = await openPage(browser, server.url);
+    for (const [set, colour, message] of cases) {
+      await fill(page, set);
+      const result = await shown(page);
+      assert.deepEqual([result.Edit6, result.colour], [message, colour], JSON.stringify(set));
+    }
+    await page.close();
+  });
+
+  it("opens the disclaimer panel over the calculator and closes it again", async () => {
+    const page = await openPage(browser, server.url);
+    await typeWorkedExample(page);
+    const before = await shown(page);
+    const state = () => page.evaluate(() => ({
+      visible: !document.getElementById("Panel1").hidden,
+      width: document.getElementById("Form1").offsetWidth,
+      height: document.getElementById("Form1").offsetHeight,
+    }));
+    await page.click("#Button1");
+    assert.deepEqual(await state(), { visible: true, width: 369, height: 217 });
+    const memo = await page.$eval("#Memo1", (memo) => [memo.readOnly, memo.value.split("\n")]);
+    assert.equal(memo[0], true);
+    assert.equal(memo[1].length, 14); // 13 lines, each ending in a line break
+    assert.equal(memo[1][0], "-免責事項-");
+    assert.equal(memo[1][6], "計算された数字は、大体これ位かな？と言う範囲でお考え下さい。");
+    assert.equal(memo[1][8], "-".repeat(43));
+    // The button that opened the panel keeps the focus; Tab goes on to the panel's button.
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "Button2");
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await state(), { visible: false, width: 361, height: 217 });
+    assert.deepEqual(await shown(page), before);
+    await page.close();
+  });
+});
+
+describe("errors", () => {
+  it("shows the message in a modal box captioned Tavrino; OK gives the focus back", async () => {
+    const page = await openPage(browser, server.url);
+    await page.focus("#Edit1");
+    await page.keyboard.type("1x");
+    const [expected] = batch([{ Edit1: "1x" }]);
+    const box = await page.evaluate(() => ({
+      open: document.getElementById("ErrorBox").open,
+      modal: document.getElementById("ErrorBox").matches(":modal"),
+      caption: document.getElementById("ErrorCaption").textContent,
+      message: document.getElementById("ErrorMessage").textContent,
+      focus: document.activeElement.id,
+    }));
+    assert.deepEqual(box, { open: true, modal: true, caption: "Tavrino", message: expected.error.shown, focus: "ErrorOK" });
+    assert.equal(box.message, "'1x' は整数ではありません.");
+
+    // While the box is open nothing else on the page changes: keys, clicks, nor a change
+    // made by a script or an assistive client.
+    await page.keyboard.type("9");
+    await page.click("#Edit2").catch(() => {});
+    await page.evaluate(() => {
+      const edit = document.getElementById("Edit2");
+      edit.value = "205";
+      edit.dispatchEvent(new Event("input", { bubbles: true }));
+      const list = document.getElementById("ComboBox1");
+      list.selectedIndex = 0;
+      list.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+    const inert = await page.evaluate(() => ({
+      edit1: document.getElementById("Edit1").value,
+      edit2: document.getElementById("Edit2").value,
+      list: document.getElementById("ComboBox1").value,
+      focus: document.activeElement.id,
+      open: document.getElementById("ErrorBox").open,
+    }));
+    assert.deepEqual(inert, { edit1: "1x", edit2: "", list: "80", focus: "ErrorOK", open: true });
+
+    await page.keyboard.press("Enter");
+    const afterwards = await page.evaluate(() => ({
+      open: document.getElementById("ErrorBox").open,
+      focus: document.activeElement.id,
+      edit1: document.getElementById("Edit1").value,
+    }));
+    assert.deepEqual(afterwards, { open: false, focus: "Edit1", edit1: "1x" });
+    // The next change runs a normal pass.
+    await page.keyboard.press("Backspace");
+    assert.equal((await shown(page)).Edit3, "357.2");
+    await page.close();
+  });
+
+  it("keeps what the pass wrote before the error, and the earlier size message", async () => {
+    const page = await openPage(browser, server.url);
+    await fill(page, { Edit1: "195", ComboBox1: "65", ComboBox3: "15", Edit2: "205", ComboBox2: "55", ComboBox4: "16", Edit13: "1000" });
+    await fill(page, { Edit5: "0" });
+    const result = await shown(page);
+    assert.equal(result.error, "0 による浮動小数点数除算.");
+    assert.deepEqual([result.Edit3, result.Edit15, result.Edit7, result.Edit6, result.colour],
+      ["634.5", "995.9", "", "約 0.41%　小さいです", "rgb(255, 0, 0)"]);
+    await page.close();
+  });
+});
+
+describe("decimal separator", () => {
+  const standard = { Edit1: "195", ComboBox1: "65", ComboBox3: "15" };
+  for (const [locale, query, expected] of [
+    ["en-US", "", "634.5"],
+    ["en-US", "?decimal=,", "634,5"],
+    ["de-DE", "", "634,5"],
+    ["de-DE", "?decimal=.", "634.5"],
+  ]) {
+    it(`shows ${expected} in ${locale}${query ? ` with ${query}` : ""}`, async () => {
+      const page = await browser.newPage();
+      const session = await page.createCDPSession();
+      await session.send("Emulation.setLocaleOverride", { locale });
+      await page.goto(server.url + query, { waitUntil: "load" });
+      await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));
+      await fill(page, standard);
+      assert.equal((await shown(page)).Edit3, expected);
+      // Reading follows the same separator: the other one is no number.
+      await fill(page, { Edit8: "1" + (expected.includes(",") ? "," : ".") + "5", Edit2: "195" });
+      assert.equal((await shown(page)).error, null);
+      await page.close();
+    });
+  }
+});
+
+describe("offline", () => {
+  it("works after a reload with the network switched off", async () => {
+    const page = await openPage(browser, server.url);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+      }
+    });
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: "load" });
+    await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));
+    await typeWorkedExample(page);
+    assert.equal((await shown(page)).Edit7, "24.89");
+    const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
+    assert.equal(manifest.display, "standalone");
+    await page.close();
+  });
+});
+
+describe("layout", () => {
+  // Every box of the window: no two labels, edits, lists or buttons may overlap, and none may
+  // leave the screen.
+  const boxes = (page) => page.evaluate(() =>
+    [...document.querySelectorAll("#Form1 > span, #Form1 > input, #Form1 > select, #Form1 > button")].map((element) => {
+      const { left, top, right, bottom } = element.getBoundingClientRect();
+      return { id: element.id, left, top, right, bottom };
+    }));
+
+  it("scales the window to the full width of a 390 x 844 phone screen", async () => {
+    const page = await openPage(browser, server.url, { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    const form = await page.$eval("#Form1", (element) => element.getBoundingClientRect().toJSON());
+    assert.ok(Math.abs(form.left) < 0.5 && Math.abs(form.width - 390) < 1, JSON.stringify(form));
+    const all = await boxes(page);
+    for (const box of all) {
+      assert.ok(box.left >= -0.5 && box.right <= 390.5 && box.bottom <= form.bottom + 0.5, `${box.id} clipped`);
+    }
+    // The design lets a unit label touch its list by one pixel; nothing overlaps by more.
+    const allowed = (form.width / 361) * 1 + 0.5;
+    for (const [i, a] of all.entries()) {
+      for (const b of all.slice(i + 1)) {
+        const overlap = Math.min(a.right, b.right) - Math.max(a.left, b.left) > allowed &&
+          Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > allowed;
+        assert.ok(!overlap, `${a.id} overlaps ${b.id}`);
+      }
+    }
+    const scroll = await page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(scroll <= 390, `the page scrolls sideways (${scroll})`);
+    await typeWorkedExample(page);
+    mkdirSync(artefacts, { recursive: true });
+    await page.screenshot({ path: `${artefacts}/phone-390x844.png` });
+    await page.close();
+  });
+
+  it("stands at its designed size, centred, on a desktop", async () => {
+    const page = await openPage(browser, server.url, { width: 1280, height: 800 });
+    const form = await page.$eval("#Form1", (element) => element.getBoundingClientRect().toJSON());
+    assert.deepEqual([form.width, form.height], [361, 217]);
+    assert.ok(Math.abs(form.left - (1280 - 361) / 2) <= 1);
+    await page.close();
+  });
+});
+
+describe("against tavrino-cli --batch", () => {
+  // Seeded, so a failure repeats.
+  function* generatedSets(count) {
+    let seed = 20261216;
+    const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
+    const pick = (pool) => pool[Math.floor(random() * pool.length)];
+    const widths = ["195", "205", "175", "", " ", "abc", "-254", "$AF", "2147483648", "0", "１７５", "-2147483648", "0x7FFFFFFF", "1E3", "99999999"];
+    const readings = ["", "100", "0", "abc", "1E400", "1E5000", "-50", "1e-46", "1,5", "4e38", " ", "123.45", "1e308", "-0", "60.05"];
+    const litres = ["", "40", "0", "abc", "-3", "0.001", "1e-300", "33.3"];
+    const aspects = ["30", "55", "65", "80", "82", "100"];
+    const wheels = ["10", "14", "15", "16", "30"];
+    for (let i = 0; i < count; ++i) {
+      yield {
+        Edit1: pick(widths), ComboBox1: pick(aspects), ComboBox3: pick(wheels),
+        Edit2: pick(widths), ComboBox2: pick(aspects), ComboBox4: pick(wheels),
+        Edit8: pick(readings), Edit13: pick(readings), Edit5: pick(litres),
+      };
+    }
+  }
+
+  it("shows the same texts, colours and error boxes byte for byte", async () => {
+    const page = await openPage(browser, server.url);
+    const lines = [];
+    const seen = [];
+    let previous = { Edit6: "", Edit6Color: "clWindowText" };
+    for (const set of generatedSets(400)) {
+      // The pass leaves Edit6 as an earlier pass wrote it, so the tool starts from the same.
+      lines.push({ ...set, ...previous });
+      const result = await fill(page, set);
+      seen.push(result);
+      if (result.error !== null) await page.click("#ErrorOK");
+      const name = Object.keys(colours).find((key) => colours[key] === result.colour && key !== "clWindowText");
+      previous = { Edit6: result.Edit6, Edit6Color: name };
+    }
+    const answers = batch(lines);
+    const kinds = new Set();
+    answers.forEach((answer, i) => {
+      kinds.add(answer.error?.kind ?? "none");
+      const expected = Object.fromEntries(outputs.map((id) => [id, answer[id]]));
+      expected.colour = colours[answer.Edit6Color];
+      expected.error = answer.error ? answer.error.shown : null;
+      assert.deepEqual(seen[i], expected, `field set ${i + 1}: ${JSON.stringify(lines[i])}`);
+    });
+    assert.deepEqual([...kinds].sort(), ["EConvertError", "EInvalidOp", "EOverflow", "EVariantOverflowError",
+      "EVariantTypeCastError", "EZeroDivide", "none"]);
+    await page.close();
+  });
+});
+
+// Sets the inputs of a field set as a user would have left them, then runs one pass through
+// the change event of the last, as a typed character does; returns what the page shows.
+async function fill(page, set) {
+  await page.evaluate((entries) => {
+    let last = null;
+    for (const [id, text] of entries) {
+      last = document.getElementById(id);
+      if (last.tagName === "SELECT") last.selectedIndex = [...last.options].findIndex((option) => option.text === text);
+      else last.value = text;
+    }
+    last.dispatchEvent(new Event(last.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
+  }, Object.entries(set));
+  return shown(page);
+}

@@ -13,7 +13,7 @@ export const site = process.env.TAVRINO_SITE ?? new URL("../../build/web/", impo
 export function serve(folder = site) {
   return new Promise((resolve, reject) => {
     const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder], {
-      stdio: ["ignore", "pipe", "inherit"],
+      stdio: ["ignore", "pipe", "ignore"], // its request log would drown the test report
     });
     server.on("error", reject);
     server.stdout.setEncoding("utf8");

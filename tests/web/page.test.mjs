@@ -60,13 +60,38 @@ describe("the page as the window", () => {
     assert.ok(start.edits.every((text) => text === ""));
     assert.deepEqual(start.size, [361, 217]);
     assert.equal(start.title, "Tavrino");
+    // Tab walks the inputs in reading order, then the button; the outputs are skipped.
+    await page.focus("#Edit1");
+    const visited = ["Edit1"];
+    for (let i = 0; i < 9; ++i) {
+      await page.keyboard.press("Tab");
+      visited.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(visited, ["Edit1", "ComboBox1", "ComboBox3", "Edit2", "ComboBox2", "ComboBox4", "Edit8", "Edit13", "Edit5", "Button1"]);
     await page.close();
   });
 
   it("calculates the worked example typed with real keys and speaks the result once", async () => {
     const page = await openPage(browser, server.url);
+    await page.evaluate(() => {
+      // Counts the changes of the inputs and what the live region is given to speak.
+      window.counts = { changes: 0, announcements: 0 };
+      const form = document.getElementById("Form1");
+      for (const type of ["input", "change"]) {
+        form.addEventListener(type, (event) => {
+          if (type === "input" ? event.target.tagName === "INPUT" : event.target.tagName === "SELECT") ++window.counts.changes;
+        });
+      }
+      new MutationObserver((records) => (window.counts.announcements += records.length))
+        .observe(document.getElementById("Announcement"), { childList: true, characterData: true, subtree: true });
+    });
     await typeWorkedExample(page);
     const result = await shown(page);
+    const counts = await page.evaluate(() => window.counts);
+    // One pass per typed character and per step of a list, each spoken at most once (not at
+    // all while there is nothing to say yet).
+    assert.ok(counts.changes >= 20 && counts.announcements >= 10, JSON.stringify(counts));
+    assert.ok(counts.announcements <= counts.changes, JSON.stringify(counts));
     assert.deepEqual(result, {
       Edit3: "634.5",
       Edit4: "631.9",

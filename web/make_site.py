@@ -48,11 +48,13 @@ def control_markup(design, lists, disclaimer, children):
     if kind == "bevel":
         return f'<div{attributes([("id", name), ("aria-hidden", "true")])}></div>'
     if kind == "edit":
-        read_only = design["readOnly"] or not design["border"]
+        # The edits that are no tab stops are the outputs; on the page all of them, the size
+        # message included, are read-only.
+        output = not design["tabStop"]
         return "<input" + attributes(common + [
             ("type", "text"),
-            ("readonly", read_only),
-            ("tabindex", None if design["tabStop"] else "-1"),
+            ("readonly", output),
+            ("tabindex", "-1" if output else None),
             ("autocomplete", "off"), ("autocapitalize", "off"),
             ("autocorrect", "off"), ("spellcheck", "false"),
         ]) + ">"

@@ -53,11 +53,13 @@ describe("the page as the window", () => {
     const start = await page.evaluate(() => ({
       lists: ["ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"].map((id) => document.getElementById(id).value),
       edits: [...document.querySelectorAll("#Form1 input")].map((input) => input.value),
+      readOnly: [...document.querySelectorAll("#Form1 input")].filter((input) => input.readOnly).map((input) => input.id),
       size: [document.getElementById("Form1").offsetWidth, document.getElementById("Form1").offsetHeight],
       title: document.title,
     }));
     assert.deepEqual(start.lists, ["80", "80", "14", "14"]);
     assert.ok(start.edits.every((text) => text === ""));
+    assert.deepEqual(start.readOnly, ["Edit3", "Edit4", "Edit6", "Edit10", "Edit15", "Edit7"]);
     assert.deepEqual(start.size, [361, 217]);
     assert.equal(start.title, "Tavrino");
     // Tab walks the inputs in reading order, then the button; the outputs are skipped.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,15 +15,45 @@ std::string shortestText(double value) {
     return std::string(buffer.data(), result.ptr);
 #else
     // A standard library without floating-point to_chars (WebAssembly's): the fewest significant
-    // digits of the C library's exact printf that read back as the same double. Its decimal
-    // point there is always ".".
-    std::array<char, 32> buffer{};
-    for (int digits = 1;; ++digits) {
-        std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, value);
-        if (std::strtod(buffer.data(), nullptr) == value || digits == 17) {
-            return buffer.data();
-        }
+    // digits of the C library's exact printf that read back as the same double, written as
+    // to_chars writes them. The decimal point there is always ".".
+    std::array<char, 40> scientific{}; // "-d.ddddddddddddddddde+XXX"
+    for (int precision = 0; precision <= 17; ++precision) {
+        std::snprintf(scientific.data(), scientific.size(), "%.*e", precision, value);
+        if (std::strtod(scientific.data(), nullptr) == value)
+            break;
     }
+    const std::string text(scientific.data());
+    const std::string sign = text.front() == '-' ? "-" : "";
+    const std::size_t e = text.find('e');
+    std::string digits = text.substr(sign.size(), e - sign.size());
+    if (digits.size() > 1)
+        digits.erase(1, 1); // the decimal point
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    if (digits == "0")
+        return sign + "0";
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    const int count = static_cast<int>(digits.size());
+
+    // Whichever of the fixed and the scientific form is shorter, the fixed one on a tie; a
+    // whole number in fixed form shows all of its digits, as to_chars does.
+    std::string fixed;
+    if (exponent < 0) {
+        fixed = "0." + std::string(-exponent - 1, '0') + digits;
+    } else if (count <= exponent + 1) {
+        std::array<char, 400> whole{};
+        std::snprintf(whole.data(), whole.size(), "%.0f", std::fabs(value));
+        fixed = whole.data();
+    } else {
+        fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+    }
+    std::array<char, 8> exponentText{};
+    std::snprintf(exponentText.data(), exponentText.size(), "e%c%02d", exponent < 0 ? '-' : '+',
+                  std::abs(exponent));
+    const std::string scientificForm =
+        digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + exponentText.data();
+    return sign + (fixed.size() <= scientificForm.size() ? fixed : scientificForm);
 #endif
 }
 

@@ -1,6 +1,7 @@
-// The page's behaviour: every change of an input runs one recalculation pass in the module;
-// an error opens the modal box; the buttons show and hide the disclaimer panel; the window
-// fits its visible controls and, on a phone, scales to the screen's width.
+// The page's behaviour: every change of an input runs one recalculation pass in the module and
+// refreshes the 詳細 section; an error opens the modal box; the buttons show and hide the
+// disclaimer panel; the window fits its visible controls and, on a phone, scales to the
+// screen's width.
 "use strict";
 
 (() => {
@@ -9,6 +10,7 @@
   const errorBox = document.getElementById("ErrorBox");
   const errorMessage = document.getElementById("ErrorMessage");
   const announcement = document.getElementById("Announcement");
+  const details = document.getElementById("DetailsBody");
   // The inputs are the controls the user can change: editable edits and the lists.
   const inputs = [...form.querySelectorAll("input:not([readonly]), select")];
   // Spoken after each pass: the size message and the actual values.
@@ -66,9 +68,54 @@
       pending = true;
       return;
     }
-    const shown = core.recalculate();
-    if (shown === null) announce();
-    else showError(shown);
+    const pass = core.recalculate();
+    showDetails();
+    if ("error" in pass) showError(pass.error);
+    else announce();
+  }
+
+  // The 詳細 section: the module's report of the two sizes as captioned tables.
+  function showDetails() {
+    const report = core.details();
+    const parts = [];
+    if ("error" in report) parts.push(paragraph(report.error));
+    else if (report.value.message) parts.push(paragraph(report.value.message));
+    else {
+      for (const table of report.value.tables) parts.push(tableOf(table));
+      for (const note of report.value.notes) parts.push(paragraph(note, "note"));
+    }
+    details.replaceChildren(...parts);
+  }
+
+  function paragraph(text, className = "") {
+    const element = document.createElement("p");
+    element.textContent = text;
+    element.className = className;
+    return element;
+  }
+
+  function tableOf({ caption, head, rows }) {
+    const table = document.createElement("table");
+    table.createCaption().textContent = caption;
+    const headRow = table.createTHead().insertRow();
+    for (const text of head) {
+      const cell = document.createElement("th");
+      cell.scope = "col";
+      cell.textContent = text;
+      headRow.append(cell);
+    }
+    const body = table.createTBody();
+    for (const row of rows) {
+      const tableRow = body.insertRow();
+      row.forEach((text, column) => {
+        // A row whose first heading is empty is captioned by its first cell.
+        const cell = document.createElement(column === 0 && head[0] === "" ? "th" : "td");
+        if (cell.tagName === "TH") cell.scope = "row";
+        cell.textContent = text;
+        tableRow.append(cell);
+      });
+    }
+    return table;
   }
 
   for (const input of inputs) {
@@ -128,6 +175,7 @@
     core.setDecimalSeparator(decimalSeparator());
     form.removeAttribute("aria-busy");
     if (pending) recalculate();
+    else showDetails();
   });
 
   if ("serviceWorker" in navigator) {

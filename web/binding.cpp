@@ -1,8 +1,10 @@
-// What the page's script calls: one recalculation pass over the page's controls, and the
-// decimal separator the page takes from the browser's locale or the address.
+// What the page's script calls: one recalculation pass over the page's controls, the report of
+// the 詳細 section, and the decimal separator the page takes from the browser or the address.
 #include "calc/recalculate.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
+#include "tyre/input_error.h"
+#include "web/details.h"
 #include "web/dom_field_set.h"
 
 #include <emscripten/bind.h>
@@ -11,30 +13,47 @@
 namespace {
 
 using emscripten::val;
+using namespace tavrino;
 
-// Runs one pass and returns the text the error box shows, or null when the pass ended
-// normally. This is the page's one catch of the calculator's errors.
-val recalculate() {
-    tavrino::web::DomFieldSet fields;
+// The page's one catch: runs the action and returns {value} with what it gave, or {error}
+// with the text the page shows for the error that ended it.
+template <typename Action> val caught(Action action) {
+    val outcome = val::object();
     try {
-        tavrino::calc::Recalculate(fields);
-    } catch (const tavrino::numtext::Exception& error) {
-        return val(tavrino::numtext::displayText(error.message()));
+        outcome.set("value", action());
+    } catch (const numtext::Exception& error) {
+        outcome.set("error", numtext::displayText(error.message()));
+    } catch (const tyre::InputError& error) {
+        outcome.set("error", std::string(error.what()));
     } catch (...) {
-        // Nothing but the calculator's own errors is expected; anything else is shown as an
-        // error without a message rather than ending the page's module.
-        return val(std::string());
+        // Nothing else is expected; anything else shows as an error without a message rather
+        // than ending the page's module.
+        outcome.set("error", std::string());
     }
-    return val::null();
+    return outcome;
+}
+
+// One pass: {value: null}, or {error} with the text of the error box.
+val recalculate() {
+    return caught([] {
+        web::DomFieldSet fields;
+        calc::Recalculate(fields);
+        return val::null();
+    });
+}
+
+val details() {
+    return caught([] { return web::details(web::DomFieldSet()); });
 }
 
 void setDecimalSeparator(const std::string& separator) {
-    tavrino::numtext::setDecimalSeparator(separator.empty() ? '.' : separator.front());
+    numtext::setDecimalSeparator(separator.empty() ? '.' : separator.front());
 }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(tavrino) {
     emscripten::function("recalculate", &recalculate);
+    emscripten::function("details", &details);
     emscripten::function("setDecimalSeparator", &setDecimalSeparator);
 }

@@ -160,6 +160,35 @@ describe("the page as the window", () => {
   });
 });
 
+describe("the 詳細 section", () => {
+  it("shows the full report of the two sizes, or what is wrong with a size", async () => {
+    const page = await openPage(browser, server.url);
+    const section = () => page.evaluate(() => ({
+      open: document.getElementById("Details").open,
+      captions: [...document.querySelectorAll("#DetailsBody caption")].map((caption) => caption.textContent),
+      rows: [...document.querySelectorAll("#DetailsBody tr")].map((row) => [...row.cells].map((cell) => cell.textContent)),
+      text: document.getElementById("DetailsBody").textContent,
+    }));
+    assert.match((await section()).text, /タイヤ幅を入力/);
+    await page.click("#Details summary");
+    await typeWorkedExample(page);
+    const report = await section();
+    assert.equal(report.open, true);
+    assert.equal(report.captions.length, 4);
+    const row = (caption) => report.rows.find((cells) => cells[0] === caption);
+    assert.deepEqual(row("サイズ"), ["サイズ", "195/65R15", "205/55R16", ""]);
+    assert.deepEqual(row("タイヤ外径 (mm)"), ["タイヤ外径 (mm)", "634.5", "631.9", "-2.6（-0.41%）"]);
+    assert.deepEqual(row("サイドウォール高さ (mm)"), ["サイドウォール高さ (mm)", "126.75", "112.75", "-14"]);
+    assert.deepEqual(row("100"), ["100", "99.59"]); // the speedometer table
+    assert.ok(report.rows.some((cells) => cells[0] === "2007年1月1日以降" && cells[2] === "適合"));
+    // A width the report cannot take is named in the section; the window's pass is unaffected.
+    await fill(page, { Edit2: "12" });
+    assert.match((await section()).text, /12/);
+    assert.equal((await shown(page)).Edit4, "419.6");
+    await page.close();
+  });
+});
+
 describe("errors", () => {
   it("shows the message in a modal box captioned Tavrino; OK gives the focus back", async () => {
     const page = await openPage(browser, server.url);

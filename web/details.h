@@ -1,0 +1,14 @@
+#pragma once
+
+#include "calc/field_set.h"
+
+#include <emscripten/val.h>
+
+namespace tavrino::web {
+
+// The page's 詳細 section: the full report of the two sizes the inputs describe, as captioned
+// tables of texts ({tables: [{caption, head, rows}], notes}), or {message} while a width is
+// missing. Throws tyre::InputError when a size cannot be read.
+emscripten::val details(const calc::FieldSet& fields);
+
+} // namespace tavrino::web

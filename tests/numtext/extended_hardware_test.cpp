@@ -356,28 +356,24 @@ Hardware delicateForNarrowing(Operands& o) {
     return Hardware::fromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased), m);
 }
 
-TEST(ExtendedAgainstHardware, ToDouble) {
-    Operands operands(8);
+template <typename Narrow> void checkNarrowing(const char* operation, std::uint64_t seed) {
+    Operands operands(seed);
     Tally tally;
     for (int i = 0; i < operandsPerOperation; ++i) {
         const Hardware value = delicateForNarrowing(operands);
-        const double expected = static_cast<double>(value);
-        const double actual = static_cast<double>(softOf(value));
+        const auto expected = static_cast<Narrow>(value);
+        const auto actual = static_cast<Narrow>(softOf(value));
         tally.record(sameNarrow(actual, expected), [&] { return bitsOf(value); });
     }
-    expectNoMismatch(tally, "to double");
+    expectNoMismatch(tally, operation);
+}
+
+TEST(ExtendedAgainstHardware, ToDouble) {
+    checkNarrowing<double>("to double", 8);
 }
 
 TEST(ExtendedAgainstHardware, ToSingle) {
-    Operands operands(9);
-    Tally tally;
-    for (int i = 0; i < operandsPerOperation; ++i) {
-        const Hardware value = delicateForNarrowing(operands);
-        const float expected = static_cast<float>(value);
-        const float actual = static_cast<float>(softOf(value));
-        tally.record(sameNarrow(actual, expected), [&] { return bitsOf(value); });
-    }
-    expectNoMismatch(tally, "to single");
+    checkNarrowing<float>("to single", 9);
 }
 
 // The constants as bit patterns against the compiler's rounding of their literals.

@@ -32,7 +32,8 @@ void MemoryFieldSet::setMessageColour(Colour colour) {
 }
 
 void MemoryFieldSet::set(Field field, std::string_view text) {
-    texts_[static_cast<std::size_t>(field)] = text;
+    // Moved in whole: GCC 12 warns falsely (-Wrestrict) when the view is assigned in place.
+    texts_[static_cast<std::size_t>(field)] = std::string(text);
 }
 
 } // namespace tavrino::calc

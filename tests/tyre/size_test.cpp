@@ -2,6 +2,9 @@
 #include "tyre/size.h"
 
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <ostream>
+#include <string_view>
 
 namespace tavrino::tyre {
 namespace {
@@ -14,6 +17,23 @@ struct Accepted {
     const char* speed; // "": none
     bool extraLoad;
 };
+
+// Test names show the size text, with bytes outside printable ASCII escaped, so that they stay
+// the same from the listing of the tests to their run.
+void printText(std::string_view text, std::ostream* out) {
+    *out << '"';
+    for (const unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7f)
+            *out << c;
+        else
+            *out << "\\x" << std::hex << std::setw(2) << std::setfill('0') << int{c} << std::dec;
+    }
+    *out << '"';
+}
+
+void PrintTo(const Accepted& c, std::ostream* out) {
+    printText(c.text, out);
+}
 
 class AcceptedSize : public testing::TestWithParam<Accepted> {};
 
@@ -62,6 +82,10 @@ struct Rejected {
     const char* text;
     const char* message;
 };
+
+void PrintTo(const Rejected& c, std::ostream* out) {
+    printText(c.text, out);
+}
 
 class RejectedSize : public testing::TestWithParam<Rejected> {};
 

@@ -48,8 +48,8 @@ Outcome run(const std::string& arguments, const std::string& input = "", Sink si
     const std::string in = base + ".in", out = base + ".out", err = base + ".err",
                       statusFile = base + ".status";
     std::ofstream(in, std::ios::binary) << input;
-    const std::string tool = std::string("LC_ALL=C '") + TAVRINO_CLI + "' " + arguments + " <'" +
-                             in + "' 2>'" + err + "'";
+    const std::string tool = std::string("LC_ALL=C ") + TAVRINO_CLI_LAUNCHER + " '" + TAVRINO_CLI +
+                             "' " + arguments + " <'" + in + "' 2>'" + err + "'";
     int status = -1;
     switch (sink) {
     case Sink::file:

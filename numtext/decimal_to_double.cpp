@@ -1,4 +1,4 @@
-#include "numtext/internal/decimal_to_double.h"
+#include "numtext/decimal_to_double.h"
 
 #include <charconv>
 #include <cmath>

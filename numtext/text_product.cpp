@@ -2,8 +2,8 @@
 
 #include "numtext/arithmetic.h"
 #include "numtext/decimal_separator.h"
+#include "numtext/decimal_to_double.h"
 #include "numtext/errors.h"
-#include "numtext/internal/decimal_to_double.h"
 #include "numtext/internal/real_text_form.h"
 #include "numtext/real_text.h"
 

@@ -1,6 +1,6 @@
 // The two decimal-to-double conversions, the standard library's and fast_float's, give the same
 // double for every text, and fast_float's infinity for a value beyond the range is out of range.
-#include "numtext/internal/decimal_to_double.h"
+#include "numtext/decimal_to_double.h"
 
 #include <cstdint>
 #include <cstring>

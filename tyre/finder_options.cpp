@@ -1,12 +1,12 @@
 #include "tyre/finder_options.h"
 
+#include "numtext/decimal_to_double.h"
 #include "tyre/alternatives.h"
 #include "tyre/full_width.h"
 #include "tyre/input_error.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -42,15 +42,15 @@ std::optional<double> decimalNumber(const std::string& text) {
         point + 1 == text.size()) {
         return std::nullopt;
     }
-#if __cpp_lib_to_chars >= 201611L
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-#else
-    // A standard library without floating-point from_chars (WebAssembly's): the C library's
-    // correctly rounded strtod, whose decimal point there is always ".".
-    const double value = std::strtod(text.c_str(), nullptr);
-#endif
-    return std::isfinite(value) ? std::optional(value) : std::nullopt;
+    const numtext::DecimalToDouble converted = numtext::decimalToDouble(text);
+    if (converted.inRange) {
+        return converted.value;
+    }
+    // Beyond the doubles: a fraction too small for one is 0, anything else too large for one.
+    if (text.find_first_not_of('0', start) == point) {
+        return 0.0;
+    }
+    return start == 0 ? HUGE_VAL : -HUGE_VAL;
 }
 
 // One whole number of a list or range the user typed, within the grid: "16" of "16,17",

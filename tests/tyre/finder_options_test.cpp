@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace tavrino::tyre {
 namespace {
@@ -11,6 +12,8 @@ TEST(FinderOptions, ReadsWhatUsersType) {
     EXPECT_EQ(parseTolerance("3"), 3);
     EXPECT_EQ(parseTolerance("2.5"), 2.5);
     EXPECT_EQ(parseTolerance("０"), 0);
+    // Beyond the doubles: a fraction too small for one is 0 on every standard library.
+    EXPECT_EQ(parseTolerance("0." + std::string(400, '0') + "1"), 0);
     EXPECT_EQ(parseWheels("16,17"), (std::vector{16, 17}));
     EXPECT_EQ(parseWheels("１８"), (std::vector{18}));
     EXPECT_EQ(parseWidths("185-225"), (std::pair{185, 225}));
@@ -20,13 +23,15 @@ TEST(FinderOptions, ReadsWhatUsersType) {
 
 struct Rejected {
     std::function<void()> read;
-    const char* message;
+    std::string message;
 };
 
 TEST(FinderOptions, NamesTheWrongPart) {
     const Rejected cases[] = {
         {[] { parseTolerance("abc"); }, "許容差 'abc' は数ではありません（% で、例 3）"},
         {[] { parseTolerance("-1"); }, "許容差 '-1' は範囲外です（0〜50 %）"},
+        {[] { parseTolerance("1" + std::string(400, '0')); },
+         "許容差 '1" + std::string(39, '0') + "…' は範囲外です（0〜50 %）"},
         {[] { parseTolerance("3%"); }, "許容差 '3%' は数ではありません（% で、例 3）"},
         {[] { parseTolerance("nan"); }, "許容差 'nan' は数ではありません（% で、例 3）"},
         {[] { parseWheels("16,,17"); },
@@ -47,7 +52,7 @@ TEST(FinderOptions, NamesTheWrongPart) {
             c.read();
             ADD_FAILURE() << "accepted";
         } catch (const InputError& e) {
-            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.what(), c.message);
         }
     }
 }

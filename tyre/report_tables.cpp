@@ -1,0 +1,126 @@
+#include "tyre/report_tables.h"
+
+#include "tyre/number_text.h"
+
+namespace tavrino::tyre {
+
+namespace {
+
+using Align = ReportTable::Align;
+
+std::string verdict(bool pass) {
+    return pass ? "適合" : "不適合";
+}
+
+// A difference with its sign, "+2.1" or "-2.6"; nothing shows as "0".
+std::string withSign(double value, const std::string& text) {
+    return value > 0 && text.find_first_not_of("0.") != std::string::npos ? "+" + text : text;
+}
+
+std::string signedText(double value, int decimals) {
+    return withSign(value, fixedText(value, decimals));
+}
+
+std::string signedShortest(double value) {
+    return withSign(value, shortestText(value));
+}
+
+std::string loadText(const Size& size) {
+    return size.load_index
+               ? std::to_string(*size.load_index) + "（" + std::to_string(*size.load_kg) + " kg）" +
+                     (size.extra_load ? " XL" : "")
+               : "－";
+}
+
+std::string speedText(const Size& size) {
+    return size.speed ? speedRatingText(*size.speed) : "－";
+}
+
+ReportTable speedometerTable(const Report& report) {
+    ReportTable table{"スピードメーター（メーターが標準タイヤで正確なとき）",
+                      {Align::Right, Align::Right},
+                      {"メーター (km/h)", "実速度 (km/h)"},
+                      {}};
+    for (const SpeedometerRow& row : report.speedometer) {
+        table.rows.push_back({shortestText(row.meter_kmh), fixedText(row.actual_kmh, 2)});
+    }
+    return table;
+}
+
+ReportTable inspectionTable(const Report& report) {
+    const JapanInspection& japan = report.inspection_japan;
+    const auto window = [](const char* made, const SpeedWindow& speeds) {
+        return TableRow{made, fixedText(speeds.low_kmh, 2) + "〜" + fixedText(speeds.high_kmh, 2),
+                        verdict(speeds.pass), fixedText(speeds.margin_kmh, 2)};
+    };
+    return {"車検の速度計検査（メーター " + shortestText(japan.meter_kmh) + " km/h、実速度 " +
+                fixedText(japan.actual_kmh, 2) + " km/h）",
+            {Align::Left, Align::Right, Align::Left, Align::Right},
+            {"製作時期", "実速度の範囲 (km/h)", "判定", "余裕 (km/h)"},
+            {window("2007年1月1日以降", japan.since_2007),
+             window("2006年12月31日まで", japan.before_2007)}};
+}
+
+ReportTable r39Table(const Report& report) {
+    ReportTable table{"UNECE R39（メーターの表示は実速度以上、実速度の 10% + 4 km/h 以下）",
+                      {Align::Right, Align::Right, Align::Left},
+                      {"実速度 (km/h)", "メーターの表示 (km/h)", "判定"},
+                      {}};
+    for (const R39Check& check : report.unece_r39) {
+        table.rows.push_back(
+            {shortestText(check.actual_kmh), fixedText(check.shown_kmh, 2), verdict(check.pass)});
+    }
+    return table;
+}
+
+} // namespace
+
+ReportTables reportTables(const Report& report) {
+    const TyreFacts& a = report.standard;
+    const TyreFacts& b = report.comparison;
+    ReportTables tables;
+    tables.tyres = {"タイヤ",
+                    {Align::Left, Align::Right, Align::Right, Align::Right},
+                    {"", "標準タイヤ", "比較タイヤ", "差"},
+                    {{"サイズ", a.size.normalised(), b.size.normalised(), ""},
+                     {"サイドウォール高さ (mm)", shortestText(a.geometry.sidewall_mm),
+                      shortestText(b.geometry.sidewall_mm),
+                      signedShortest(static_cast<double>(b.size.width_mm * b.size.aspect_percent -
+                                                         a.size.width_mm * a.size.aspect_percent) /
+                                     100)}}};
+    tables.diameter_row = tables.tyres.rows.size();
+    tables.tyres.rows.push_back({"タイヤ外径 (mm)", shortestText(a.geometry.diameter_mm),
+                                 shortestText(b.geometry.diameter_mm),
+                                 signedShortest(report.difference_mm)});
+    tables.tyres.rows.push_back(
+        {"外周 (mm)", fixedText(a.geometry.circumference_mm, 1),
+         fixedText(b.geometry.circumference_mm, 1),
+         signedText(b.geometry.circumference_mm - a.geometry.circumference_mm, 1)});
+    tables.tyres.rows.push_back(
+        {"1 km あたりの回転数", fixedText(a.geometry.revolutions_per_km, 1),
+         fixedText(b.geometry.revolutions_per_km, 1),
+         signedText(b.geometry.revolutions_per_km - a.geometry.revolutions_per_km, 1)});
+    tables.difference_percent = signedText(report.difference_percent, 2);
+    tables.ratings = {{"ロードインデックス", loadText(a.size), loadText(b.size), ""},
+                      {"速度記号", speedText(a.size), speedText(b.size), ""}};
+    tables.speedometer = speedometerTable(report);
+    tables.inspection = inspectionTable(report);
+    tables.unece_r39 = r39Table(report);
+    return tables;
+}
+
+ReportTable alternativesTable(const std::vector<Alternative>& found) {
+    ReportTable table{
+        "",
+        {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Left},
+        {"サイズ", "外径 (mm)", "差 (mm)", "差 (%)", "40 km/h での実速度", "車検"},
+        {}};
+    for (const Alternative& a : found) {
+        table.rows.push_back({a.size.normalised(), shortestText(a.diameter_mm),
+                              signedShortest(a.difference_mm), signedText(a.difference_percent, 2),
+                              fixedText(a.actual_kmh_at_40, 2), verdict(a.inspection_pass)});
+    }
+    return table;
+}
+
+} // namespace tavrino::tyre

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tyre/alternatives.h"
+#include "tyre/report.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tavrino::tyre {
+
+using TableRow = std::vector<std::string>;
+
+// A table of a report under Japanese captions, as texts: the command-line tool lines its
+// columns up, the web page shows it as an HTML table.
+struct ReportTable {
+    enum class Align { Left, Right };
+
+    std::string caption;
+    std::vector<Align> aligns; // one a column: how a terminal lines the column up
+    TableRow head;
+    std::vector<TableRow> rows;
+};
+
+// The full report of two sizes as tables, in the order they are shown.
+struct ReportTables {
+    // The two tyres side by side with the difference of each measure.
+    ReportTable tyres;
+    // The row of the outer diameters in `tyres`, and their difference in percent ("-0.41").
+    std::size_t diameter_row = 0;
+    std::string difference_percent;
+    // The load index and speed symbol of each tyre, in the columns of `tyres`.
+    std::vector<TableRow> ratings;
+    ReportTable speedometer;
+    ReportTable inspection; // the Japanese inspection's windows
+    ReportTable unece_r39;
+};
+
+ReportTables reportTables(const Report& report);
+
+// The finder's list, nearest first.
+ReportTable alternativesTable(const std::vector<Alternative>& found);
+
+} // namespace tavrino::tyre

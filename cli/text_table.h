@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tyre/report_tables.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +11,7 @@ namespace tavrino::cli {
 // Columns that line up in a terminal with Japanese captions, which take two cells a character.
 class TextTable {
 public:
-    enum class Align { Left, Right };
+    using Align = tyre::ReportTable::Align;
 
     explicit TextTable(std::vector<Align> aligns) : aligns_(std::move(aligns)) {}
 

@@ -25,6 +25,8 @@ COLOURS = {
     "scrollbar": "#c8c8c8",
 }
 FONT_FILE = "ipagp-subset.woff2"
+# What the compiler writes beside the page: the binding's script and the module.
+MODULE_FILES = ("tavrino.js", "tavrino.wasm")
 # Typed characters an error message may quote: ASCII and its full-width forms.
 TYPED_RANGES = "U+0020-007E,U+3000,U+FF01-FF5E"
 
@@ -144,11 +146,11 @@ def main():
         [args.node, "--no-experimental-fetch", args.design_tool],
         check=True, capture_output=True, text=True).stdout)
     markup, rules = window_markup(design)
-    page = (args.source / "index.html").read_text(encoding="utf-8")
-    page = page.replace("<!-- controls -->", markup)
-    (site / "index.html").write_text(page, encoding="utf-8")
+    # The style is part of the page, so the first render waits for no second request.
     style = (args.source / "style.css").read_text(encoding="utf-8")
-    (site / "tavrino.css").write_text(style + rules, encoding="utf-8")
+    page = (args.source / "index.html").read_text(encoding="utf-8")
+    page = page.replace("<!-- controls -->", markup).replace("<!-- style -->", style + rules)
+    (site / "index.html").write_text(page, encoding="utf-8")
     for name in ("app.js", "manifest.webmanifest"):
         shutil.copyfile(args.source / name, site / name)
     for icon in args.icons:
@@ -158,7 +160,8 @@ def main():
              [page] + [path.read_text(encoding="utf-8") for path in args.font_text])
 
     # The service worker keeps every file of the page; a new build is a new cache.
-    files = sorted(p.name for p in site.iterdir() if p.is_file() and p.name != "sw.js")
+    files = sorted(["index.html", "app.js", "manifest.webmanifest", FONT_FILE, *MODULE_FILES] +
+                   ["icon" + icon.suffix for icon in args.icons])
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + (site / name).read_bytes())

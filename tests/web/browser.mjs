@@ -32,10 +32,12 @@ export function serve(folder = site) {
 }
 
 // A fresh profile each time, so no cache or service worker of an earlier run is in the way.
-export async function launch() {
+// `env` adds to the browser's environment.
+export async function launch(env = {}) {
   const profile = mkdtempSync(join(tmpdir(), "tavrino-chromium-"));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    env: { ...process.env, ...env },
     headless: false, // the flag is among the arguments below, exactly as given
     ignoreDefaultArgs: true,
     args: [

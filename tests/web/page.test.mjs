@@ -3,7 +3,9 @@
 // against tavrino-cli --batch on generated field sets.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { launch, openPage, serve, typeWorkedExample } from "./browser.mjs";
 
@@ -292,6 +294,59 @@ describe("offline", () => {
     const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
     assert.equal(manifest.display, "standalone");
     await page.close();
+  });
+});
+
+describe("the window font", () => {
+  // How the window face draws each character the page holds, one at a time: its width, and
+  // whether it is the box drawn for a character no face has (a code point of private use).
+  const characterGlyphs = (page) => page.evaluate(async () => {
+    await document.fonts.ready;
+    const context = document.createElement("canvas").getContext("2d");
+    context.font = '12px "Tavrino Gothic"';
+    const drawing = (character) => {
+      context.clearRect(0, 0, 32, 32);
+      context.fillText(character, 0, 16);
+      return context.getImageData(0, 0, 32, 32).data.join();
+    };
+    const noGlyph = drawing("\u{10FFFD}");
+    const characters = [...new Set(document.body.textContent.replace(/\s/g, ""))].sort();
+    return characters.map((character) => ({
+      character,
+      width: context.measureText(character).width,
+      missing: drawing(character) === noGlyph,
+    }));
+  });
+
+  it("draws every character of the page from the subset where no Japanese face is installed", async () => {
+    const installed = await openPage(browser, server.url);
+    const expected = await characterGlyphs(installed);
+    await installed.close();
+
+    // A font configuration that knows only the Latin DejaVu faces.
+    const folder = mkdtempSync(join(tmpdir(), "tavrino-fonts-"));
+    const config = join(folder, "fonts.conf");
+    writeFileSync(config, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>${folder}</cachedir></fontconfig>
+`);
+    const bare = await launch({ FONTCONFIG_FILE: config });
+    try {
+      const page = await openPage(bare, server.url);
+      const fetched = await page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
+      assert.ok(fetched.some((name) => name.endsWith("/ipagp-subset.woff2")), fetched.join(" "));
+      const glyphs = await characterGlyphs(page);
+      assert.deepEqual(glyphs.map((glyph) => glyph.character), expected.map((glyph) => glyph.character));
+      assert.deepEqual(glyphs.filter((glyph) => glyph.missing).map((glyph) => glyph.character), []);
+      // One from a Latin face would stand several pixels narrower or wider; the web font's
+      // advances are whole pixels, rounded either way.
+      for (const [index, { character, width }] of glyphs.entries()) {
+        assert.ok(Math.abs(width - expected[index].width) < 1, `${character}: ${width} against ${expected[index].width}`);
+      }
+    } finally {
+      await bare.close();
+      rmSync(folder, { recursive: true, force: true });
+    }
   });
 });
 

@@ -1,41 +1,75 @@
-// The page's weight (every file a first visit loads) and its first render in headless
-// Chromium from a local server: the median of fresh loads, each in a new browser profile.
-//   node bench/web_page.mjs [loads]      (scripts/web bench)
-import { readdirSync, statSync } from "node:fs";
+// The page's weight (every file of the page) and its first render in headless Chromium from a
+// local server. Each load opens the page in a fresh browser context (no cache, no service
+// worker) of a running browser, as a visitor's browser is already running; a page of one
+// paragraph, loaded the same way, gives the floor that the browser itself sets.
+//   node bench/web_page.mjs [loads]      (after scripts/web)
+import { mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch, serve, site } from "../tests/web/browser.mjs";
 
-const loads = Number(process.argv[2] ?? 9);
-const files = readdirSync(site).filter((name) => statSync(join(site, name)).isFile());
-const bytes = Object.fromEntries(files.map((name) => [name, statSync(join(site, name)).size]));
+const loads = Number(process.argv[2] ?? 15);
 
-const server = await serve();
-const renders = [];
-const fetched = new Set();
-try {
-  for (let i = 0; i < loads; ++i) {
-    const browser = await launch();
-    const page = await browser.newPage();
-    page.on("response", (response) => fetched.add(new URL(response.url()).pathname.slice(1) || "index.html"));
-    await page.goto(server.url, { waitUntil: "load" });
-    await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));
-    renders.push(await page.evaluate(() => ({
+const files = readdirSync(site).filter((name) => statSync(join(site, name)).isFile());
+let total = 0;
+for (const name of files.sort()) {
+  const bytes = statSync(join(site, name)).size;
+  total += bytes;
+  console.log(`${name.padEnd(24)} ${String(bytes).padStart(8)} bytes`);
+}
+console.log(`${"page weight".padEnd(24)} ${String(total).padStart(8)} bytes (${(total / 1024).toFixed(1)} KiB)`);
+
+const floorFolder = mkdtempSync(join(tmpdir(), "tavrino-floor-"));
+writeFileSync(join(floorFolder, "index.html"), '<!DOCTYPE html><html lang="ja"><title>-</title><p>タイヤ</p></html>');
+
+// First contentful paint and the moment the module is ready, in ms from the navigation.
+async function load(browser, url, ready) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(url, { waitUntil: "load" });
+    await page.waitForFunction(ready);
+    return await page.evaluate(() => ({
       paint: performance.getEntriesByName("first-contentful-paint")[0].startTime,
       ready: performance.now(),
-    })));
-    await browser.close();
+    }));
+  } finally {
+    await context.close();
+  }
+}
+
+// Run in the page, so each stands alone.
+const painted = () => performance.getEntriesByName("first-contentful-paint").length > 0;
+const moduleReady = () =>
+  performance.getEntriesByName("first-contentful-paint").length > 0 &&
+  !document.getElementById("Form1").hasAttribute("aria-busy");
+
+const [server, floorServer] = await Promise.all([serve(), serve(floorFolder)]);
+const pageLoads = [];
+const floorLoads = [];
+try {
+  for (let i = 0; i < loads; ++i) {
+    // A browser for each round: one that has opened many contexts grows slow and then fails.
+    const browser = await launch();
+    try {
+      await load(browser, floorServer.url, painted); // the browser's own first load, not counted
+      const order = i % 2 ? ["page", "floor"] : ["floor", "page"];
+      for (const which of order) {
+        if (which === "page") pageLoads.push(await load(browser, server.url, moduleReady));
+        else floorLoads.push(await load(browser, floorServer.url, painted));
+      }
+    } finally {
+      await browser.close();
+    }
   }
 } finally {
   server.stop();
+  floorServer.stop();
+  rmSync(floorFolder, { recursive: true, force: true });
 }
 
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const loaded = files.filter((name) => fetched.has(name) && name !== "sw.js");
-let total = 0;
-for (const name of loaded) {
-  total += bytes[name];
-  console.log(`${name.padEnd(24)} ${String(bytes[name]).padStart(8)} bytes`);
-}
-console.log(`${"page weight".padEnd(24)} ${String(total).padStart(8)} bytes (${(total / 1024).toFixed(1)} KiB)`);
-console.log(`first contentful paint   ${median(renders.map((r) => r.paint)).toFixed(0)} ms (median of ${loads})`);
-console.log(`module ready             ${median(renders.map((r) => r.ready)).toFixed(0)} ms (median of ${loads})`);
+const ms = (values) => `${median(values).toFixed(0).padStart(4)} ms`;
+console.log(`first contentful paint   ${ms(pageLoads.map((l) => l.paint))} (median of ${loads})`);
+console.log(`module ready             ${ms(pageLoads.map((l) => l.ready))}`);
+console.log(`one-paragraph page       ${ms(floorLoads.map((l) => l.paint))} first contentful paint`);

@@ -206,7 +206,7 @@ const std::vector<Binary> sumPartners = {
         if (biased <= 0)
             return o.any();
         return Hardware::fromBits(
-            static_cast<std::uint16_t>((a.signAndExponent() & 0x8000) ^ 0x8000 | biased),
+            static_cast<std::uint16_t>(((a.signAndExponent() & 0x8000) ^ 0x8000) | biased),
             (std::uint64_t{1} << 63) | (o.bits() >> o.between(58, 63)));
     },
 };

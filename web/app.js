@@ -176,9 +176,8 @@
     form.removeAttribute("aria-busy");
     if (pending) recalculate();
     else showDetails();
+    // Keeping the files for offline use fetches and compiles them again: only once the
+    // calculator is ready, so that it does not wait for that.
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
   });
-
-  if ("serviceWorker" in navigator) {
-    addEventListener("load", () => navigator.serviceWorker.register("sw.js"));
-  }
 })();

@@ -25,6 +25,8 @@ COLOURS = {
     "scrollbar": "#c8c8c8",
 }
 FONT_FILE = "ipagp-subset.woff2"
+# Files of the page taken as they are from the web/ folder.
+COPIED_FILES = ("app.js", "manifest.webmanifest")
 # What the compiler writes beside the page: the binding's script and the module.
 MODULE_FILES = ("tavrino.js", "tavrino.wasm")
 # Typed characters an error message may quote: ASCII and its full-width forms.
@@ -151,7 +153,7 @@ def main():
     page = (args.source / "index.html").read_text(encoding="utf-8")
     page = page.replace("<!-- controls -->", markup).replace("<!-- style -->", style + rules)
     (site / "index.html").write_text(page, encoding="utf-8")
-    for name in ("app.js", "manifest.webmanifest"):
+    for name in COPIED_FILES:
         shutil.copyfile(args.source / name, site / name)
     for icon in args.icons:
         shutil.copyfile(icon, site / ("icon" + icon.suffix))
@@ -160,7 +162,7 @@ def main():
              [page] + [path.read_text(encoding="utf-8") for path in args.font_text])
 
     # The service worker keeps every file of the page; a new build is a new cache.
-    files = sorted(["index.html", "app.js", "manifest.webmanifest", FONT_FILE, *MODULE_FILES] +
+    files = sorted(["index.html", FONT_FILE, *COPIED_FILES, *MODULE_FILES] +
                    ["icon" + icon.suffix for icon in args.icons])
     digest = hashlib.sha256()
     for name in files:

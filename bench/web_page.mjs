@@ -1,14 +1,16 @@
 // The page's weight (every file of the page) and its first render in headless Chromium from a
 // local server. Each load opens the page in a fresh browser context (no cache, no service
-// worker) of a running browser, as a visitor's browser is already running; a page of one
+// worker) of a running, idle browser, as a visitor's browser is already running; a page of one
 // paragraph, loaded the same way, gives the floor that the browser itself sets.
 //   node bench/web_page.mjs [loads]      (after scripts/web)
 import { mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { setTimeout } from "node:timers/promises";
 import { launch, serve, site } from "../tests/web/browser.mjs";
 
 const loads = Number(process.argv[2] ?? 15);
+const settleMs = 1000;
 
 const files = readdirSync(site).filter((name) => statSync(join(site, name)).isFile());
 let total = 0;
@@ -53,6 +55,7 @@ try {
     const browser = await launch();
     try {
       await load(browser, floorServer.url, painted); // the browser's own first load, not counted
+      await setTimeout(settleMs); // the browser's start-up work done, as in a browser in use
       const order = i % 2 ? ["page", "floor"] : ["floor", "page"];
       for (const which of order) {
         if (which === "page") pageLoads.push(await load(browser, server.url, moduleReady));

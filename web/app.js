@@ -15,7 +15,8 @@
   const inputs = [...form.querySelectorAll("input:not([readonly]), select")];
   // Spoken after each pass: the size message and the actual values.
   const announced = ["Edit6", "Edit10", "Edit15", "Edit7"].map((id) => document.getElementById(id));
-  const phoneWidth = 600; // narrower viewports scale the window to their width
+  // A phone, as the stylesheet has it: the window is scaled to the screen's width.
+  const phone = matchMedia("(max-width: 600px)");
 
   // The decimal separator: "?decimal=," or "?decimal=." overrides the browser's locale.
   // Like the desktop, only an ASCII character serves; any other gives ".".
@@ -155,8 +156,7 @@
     }
     form.style.width = `${width}px`;
     form.style.height = `${height}px`;
-    const viewport = document.documentElement.clientWidth;
-    if (viewport < phoneWidth) form.style.zoom = String(viewport / width);
+    if (phone.matches) form.style.zoom = String(document.documentElement.clientWidth / width);
   }
 
   document.getElementById("Button1").addEventListener("click", () => {
@@ -168,7 +168,9 @@
     fit();
   });
   addEventListener("resize", fit);
-  fit();
+  // Elsewhere the stylesheet has already sized the window, without the panel; measuring it
+  // here would lay the page out before its first paint.
+  if (phone.matches) fit();
 
   loadTavrino().then((module) => {
     core = module;

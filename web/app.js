@@ -178,6 +178,7 @@
     form.removeAttribute("aria-busy");
     if (pending) recalculate();
     else showDetails();
+    document.getElementById("Details").hidden = false;
     // Keeping the files for offline use fetches and compiles them again: only once the
     // calculator is ready, so that it does not wait for that.
     if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");

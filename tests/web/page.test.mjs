@@ -189,6 +189,23 @@ describe("the 詳細 section", () => {
     assert.equal((await shown(page)).Edit4, "419.6");
     await page.close();
   });
+
+  it("stays hidden until the module is ready, having nothing to show before", async () => {
+    const page = await browser.newPage();
+    await page.setRequestInterception(true);
+    let releaseModule;
+    const moduleHeld = new Promise((resolve) => (releaseModule = resolve));
+    page.on("request", async (request) => {
+      if (request.url().endsWith(".wasm")) await moduleHeld;
+      request.continue();
+    });
+    await page.goto(server.url, { waitUntil: "domcontentloaded" });
+    assert.equal(await page.evaluate(() => document.getElementById("Details").hidden), true);
+    releaseModule();
+    await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));
+    assert.equal(await page.evaluate(() => document.getElementById("Details").hidden), false);
+    await page.close();
+  });
 });
 
 describe("errors", () => {

@@ -1,7 +1,8 @@
 // The page's weight (every file of the page) and its first render in headless Chromium from a
 // local server. Each load opens the page in a fresh browser context (no cache, no service
 // worker) of a running, idle browser, as a visitor's browser is already running; a page of one
-// paragraph, loaded the same way, gives the floor that the browser itself sets.
+// paragraph, loaded the same way, gives the floor that the browser itself sets. The browser is
+// the tests' (launch()), without the pop-up pages of its address bar.
 //   node bench/web_page.mjs [loads]      (after scripts/web)
 import { mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";

@@ -49,6 +49,9 @@ export async function launch(env = {}) {
       "--disable-background-networking",
       "--disable-component-update",
       "--disable-sync",
+      // Headless Chromium loads its address bar's pop-up pages (WebUI) in renderers of their own
+      // with each new window and navigation: on 2 cores they take the CPU from the page.
+      "--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup",
       `--user-data-dir=${profile}`,
       "--remote-debugging-port=0",
       "about:blank",

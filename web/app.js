@@ -172,7 +172,7 @@
   // here would lay the page out before its first paint.
   if (phone.matches) fit();
 
-  loadTavrino().then((module) => {
+  function start(module) {
     core = module;
     core.setDecimalSeparator(decimalSeparator());
     form.removeAttribute("aria-busy");
@@ -182,5 +182,16 @@
     // Keeping the files for offline use fetches and compiles them again: only once the
     // calculator is ready, so that it does not wait for that.
     if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
-  });
+  }
+
+  // Without its module the window cannot calculate: say so rather than stay busy for ever.
+  function showLoadError() {
+    form.removeAttribute("aria-busy");
+    document.getElementById("LoadError").hidden = false;
+  }
+
+  // Through a promise, so that a tavrino.js that did not load ends up here too.
+  Promise.resolve()
+    .then(() => loadTavrino())
+    .then(start, showLoadError);
 })();

@@ -209,6 +209,30 @@ describe("the 詳細 section", () => {
 });
 
 describe("errors", () => {
+  it("says so when the module or its loader cannot be loaded, rather than staying busy", async () => {
+    for (const missing of ["tavrino.wasm", "tavrino.js"]) {
+      const context = await browser.createBrowserContext(); // no service worker to answer instead
+      const page = await context.newPage();
+      await page.setRequestInterception(true);
+      page.on("request", (request) =>
+        request.url().endsWith(`/${missing}`) ? request.respond({ status: 404, body: "" }) : request.continue(),
+      );
+      await page.goto(server.url);
+      await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));
+      const state = await page.evaluate(() => ({
+        message: document.getElementById("LoadError").hidden ? null : document.getElementById("LoadError").textContent,
+        role: document.getElementById("LoadError").getAttribute("role"),
+        details: document.getElementById("Details").hidden,
+      }));
+      assert.deepEqual(
+        state,
+        { message: "計算機を読み込めませんでした。ページを再読み込みしてください。", role: "alert", details: true },
+        missing,
+      );
+      await context.close();
+    }
+  });
+
   it("shows the message in a modal box captioned Tavrino; OK gives the focus back", async () => {
     const page = await openPage(browser, server.url);
     await page.focus("#Edit1");

@@ -1,0 +1,193 @@
+#include "tyre/input_error.h"
+#include "tyre/wheel.h"
+#include "tyre/wheel_change.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tavrino::tyre {
+namespace {
+
+struct Written {
+    const char* text;
+    const char* normalised;
+    double width_in;
+    double offset_mm;
+};
+
+TEST(Wheel, ReadsTheFormsShopsWrite) {
+    const Written cases[] = {
+        {"7J+48", "7J+48", 7, 48},
+        {"7.5J+35", "7.5J+35", 7.5, 35},
+        {"17x7J+48", "17×7J+48", 7, 48},
+        {"17×7.0J インセット48", "17×7J+48", 7, 48},
+        {"16x6.5J 5-114.3 +45", "16×6.5J+45 5-114.3", 6.5, 45},
+        {"16×6.5 J 5H-114.3 50", "16×6.5J+50 5-114.3", 6.5, 50}, // a bare number is the inset
+        {"17x7J+48 4/100", "17×7J+48 4-100", 7, 48},
+        {"8J-10", "8J-10", 8, -10},
+        {"8J アウトセット10", "8J-10", 8, -10},
+        {"8J+0", "8J+0", 8, 0},
+        {"8J-0", "8J+0", 8, 0},
+        {"8J ゼロセット", "8J+0", 8, 0},
+        {"8JJ ET35", "8JJ+35", 8, 35},
+        {"12x4.00B+40", "12×4B+40", 4, 40},
+        {"１７×７Ｊ＋４８", "17×7J+48", 7, 48},
+        {"８Ｊ　アウトセット１０", "8J-10", 8, -10},
+        {"8J−10", "8J-10", 8, -10}, // the minus sign of Japanese text
+        {"15J+100", "15J+100", 15, 100},
+        {"3J-100", "3J-100", 3, -100},
+    };
+    for (const Written& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Wheel wheel = parseWheel(c.text);
+        EXPECT_EQ(wheel.normalised(), c.normalised);
+        EXPECT_EQ(wheel.width_in, c.width_in);
+        EXPECT_EQ(wheel.offset_mm, c.offset_mm);
+        EXPECT_FALSE(wheel.offset_mm == 0 && std::signbit(wheel.offset_mm)); // no "-0"
+    }
+}
+
+struct Refused {
+    std::string text;
+    std::string message;
+};
+
+TEST(Wheel, RefusesNamingThePart) {
+    const Refused cases[] = {
+        {"", "ホイールが空です（例 7J+48）"},
+        {"J+48",
+         "ホイール 'J+48' のリム幅が読めません：'J+48' は数字ではありません（例 7J+48 の 7）"},
+        {"7+48", "ホイール '7+48' のリム幅 7 の後に J が必要です（例 7J+48）"},
+        {"7.3J+48", "ホイール '7.3J+48' のリム幅 7.3J は 0.5 J 刻みではありません（例 6.5J）"},
+        {"2.5J+20", "ホイール '2.5J+20' のリム幅 2.5J は範囲外です（3〜15 J）"},
+        {"15.5J+20", "ホイール '15.5J+20' のリム幅 15.5J は範囲外です（3〜15 J）"},
+        {"7J+101", "ホイール '7J+101' のインセット +101 mm は範囲外です（-100〜+100 mm）"},
+        {"7J アウトセット100.5",
+         "ホイール '7J アウトセット100.5' のインセット -100.5 mm は範囲外です（-100〜+100 mm）"},
+        {"7J 120", "ホイール '7J 120' のインセット +120 mm は範囲外です（-100〜+100 mm）"},
+        {"7J",
+         "ホイール '7J' のインセットがありません（例 7J+48、8J アウトセット10、8J ゼロセット）"},
+        {"7J 5-114.3", "ホイール '7J 5-114.3' のインセットがありません（例 7J+48、8J "
+                       "アウトセット10、8J ゼロセット）"},
+        {"7J+48 +45", "ホイール '7J+48 +45' のインセットが 2 つあります"},
+        {"7J+", "ホイール '7J+' の'+' の後に mm の数が必要です（例 7J+48、8J アウトセット10）"},
+        {"7J+48 5-", "ホイール '7J+48 5-' のボルト穴 5 の後に P.C.D. が必要です（例 5-114.3）"},
+        {"7J+48 abc", "ホイール '7J+48 abc' の 'abc' が読めません（例 16x6.5J 5-114.3 +45）"},
+        {"35x7J+48", "ホイール '35x7J+48' のホイール径 35 インチは範囲外です（10〜30 の整数）"},
+        {"17.5x7J+48",
+         "ホイール '17.5x7J+48' のホイール径 17.5 インチは範囲外です（10〜30 の整数）"},
+        {std::string(41, '7'),
+         "ホイール '" + std::string(40, '7') + "…' が長すぎます（41 文字。40 文字まで）"},
+        {"7J\xff", "ホイールに UTF-8 として読めないバイトがあります（3 バイト目）"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            parseWheel(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const InputError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(TyreOnRim, MeasuringRimsArePublishedOnes) {
+    // 235/45R17 on an 8-inch rim:
+    // http://www.tyresizecalculator.com/wheels/what-is-the-measuring-rim-width 245/40R19 8½J,
+    // 255/35R19 9J, 275/35R19 9½J: JATMA Year Book as quoted in
+    // https://ameblo.jp/3dcadcae/entry-12907403107.html
+    // 205/55R16 6.5 inches:
+    // https://vehiclestire.com/what-size-rim-to-buy-for-tire-size-205-55r16-2/
+    const std::pair<const char*, double> published[] = {{"235/45R17", 8},
+                                                        {"245/40R19", 8.5},
+                                                        {"255/35R19", 9},
+                                                        {"275/35R19", 9.5},
+                                                        {"205/55R16", 6.5}};
+    for (const auto& [size, rim] : published) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(measuringRimIn(parseSize(size)), rim);
+    }
+    const auto range = approvedRimIn(parseSize("245/40R19"));
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->low_in, 8);
+    EXPECT_EQ(range->high_in, 9.5);
+    EXPECT_FALSE(approvedRimIn(parseSize("245/40R18")));
+}
+
+TEST(TyreOnRim, SectionWidthGrowsTwoFifthsOfTheRim) {
+    // UN R30 6.1.1.1 with K = 0.4: about 5 mm for each half inch of rim.
+    EXPECT_EQ(sectionWidthOnRim(parseSize("205/55R16"), 6.5), 205);
+    EXPECT_DOUBLE_EQ(sectionWidthOnRim(parseSize("205/55R16"), 7), 205 + 0.4 * 12.7);
+    EXPECT_DOUBLE_EQ(sectionWidthOnRim(parseSize("205/55R16"), 5.5), 205 - 0.4 * 25.4);
+}
+
+TEST(WheelChange, MovesTheFacesOfTheRim) {
+    // 8J+35 to 9J+30: the outer face 17.7 mm out, the inner face 7.7 mm in.
+    const Size size = parseSize("225/45R17");
+    const WheelChange change =
+        compareWheels(size, parseWheel("8J+35"), size, parseWheel("9J+30"), std::nullopt);
+    EXPECT_EQ(change.outer_change_mm, 17.7);
+    EXPECT_EQ(change.inner_change_mm, 7.7);
+    // 225/45R17 is measured on 7.5J: 230.08 mm on 8J, 240.24 mm on 9J.
+    EXPECT_EQ(change.standard.section_width_mm, 230.1);
+    EXPECT_EQ(change.comparison.section_width_mm, 240.2);
+    EXPECT_EQ(change.tyre_outer_change_mm, 10.1);
+    EXPECT_FALSE(change.protrusion);
+    EXPECT_EQ(change.comparison.rim_approved, std::nullopt); // no published range for 225/45R17
+}
+
+TEST(WheelChange, FlagsARimOutsideTheApprovedRange) {
+    const Size size = parseSize("245/40R19");
+    const WheelChange change =
+        compareWheels(size, parseWheel("19x8.5J+45"), size, parseWheel("19x10J+40"), std::nullopt);
+    EXPECT_EQ(change.standard.rim_approved, true);
+    EXPECT_EQ(change.comparison.rim_approved, false);
+    EXPECT_EQ(change.warnings, std::vector<std::string>{"比較タイヤ 245/40R19 のリム幅 10J は"
+                                                        "適用リム幅（8J〜9.5J）の外です"});
+}
+
+TEST(WheelChange, ProtrusionPassesBelowTenMillimetres) {
+    // The same tyre and rim 10 mm further out: it stands out by 10 mm minus today's gap.
+    const Size size = parseSize("225/45R17");
+    const struct {
+        double clearance_mm;
+        double tyre_mm;
+        bool pass;
+    } cases[] = {{0, 10, false}, {0.1, 9.9, true}, {-0.1, 10.1, false}, {25, -15, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clearance_mm);
+        const WheelChange change =
+            compareWheels(size, parseWheel("8J+35"), size, parseWheel("8J+25"), c.clearance_mm);
+        ASSERT_TRUE(change.protrusion);
+        EXPECT_EQ(change.protrusion->tyre_mm, c.tyre_mm);
+        EXPECT_EQ(change.protrusion->pass, c.pass);
+        EXPECT_EQ(change.warnings.empty(), c.pass);
+    }
+}
+
+TEST(WheelChange, RefusesAWheelOfAnotherDiameter) {
+    try {
+        compareWheels(parseSize("195/65R15"), parseWheel("15x6J+45"), parseSize("205/55R16"),
+                      parseWheel("17x7J+48"), std::nullopt);
+        ADD_FAILURE() << "accepted";
+    } catch (const InputError& e) {
+        EXPECT_STREQ(e.what(), "ホイール 17×7J+48 の径 17 インチは比較タイヤ 205/55R16 のリム径 16 "
+                               "インチと違います");
+    }
+}
+
+TEST(WheelChange, ReadsTheClearance) {
+    EXPECT_EQ(parseClearance("12"), 12);
+    EXPECT_EQ(parseClearance("-3.5"), -3.5);
+    EXPECT_EQ(parseClearance("＋５"), 5);
+    EXPECT_FALSE(std::signbit(parseClearance("-0")));
+    for (const char* text : {"", "abc", "1.", ".5", "1e3", "--1"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(parseClearance(text), InputError);
+    }
+    EXPECT_THROW(parseClearance("200.1"), InputError);
+}
+
+} // namespace
+} // namespace tavrino::tyre

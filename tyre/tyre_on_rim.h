@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tyre/size.h"
+
+#include <optional>
+
+namespace tavrino::tyre {
+
+// The rim widths, in inches (the "J" number), a tyre of a size is made for.
+struct RimRange {
+    double low_in = 0;
+    double high_in = 0;
+    bool holds(double rimIn) const { return low_in <= rimIn && rimIn <= high_in; }
+};
+
+// The measuring (design) rim: the rim the tyre's section width is defined on.
+double measuringRimIn(const Size& size);
+
+// The approved rim widths as the tyre standards publish them for the size; none where the
+// table holds no published range.
+std::optional<RimRange> approvedRimIn(const Size& size);
+
+// The section width in mm of the tyre on a rim of the given width in inches.
+double sectionWidthOnRim(const Size& size, double rimIn);
+
+} // namespace tavrino::tyre

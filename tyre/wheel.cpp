@@ -1,0 +1,242 @@
+#include "tyre/wheel.h"
+
+#include "numtext/decimal_to_double.h"
+#include "tyre/full_width.h"
+#include "tyre/input_error.h"
+#include "tyre/number_text.h"
+
+#include <cmath>
+
+namespace tavrino::tyre {
+
+std::string Wheel::normalised() const {
+    std::string text;
+    if (diameter_inch) {
+        text = std::to_string(*diameter_inch) + "×";
+    }
+    text += shortestText(width_in) + flange + (offset_mm < 0 ? "-" : "+") +
+            shortestText(std::fabs(offset_mm));
+    if (!bolt_pattern.empty()) {
+        text += " " + bolt_pattern;
+    }
+    return text;
+}
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The signs and the times sign as typed in Japanese text, in ASCII.
+std::string asciiSigns(std::string text) {
+    const std::pair<std::string_view, char> signs[] = {
+        {"×", 'x'}, {"✕", 'x'}, {"−", '-'}, {"‐", '-'}, {"–", '-'}};
+    for (const auto& [sign, ascii] : signs) {
+        for (std::size_t at = text.find(sign); at != std::string::npos;
+             at = text.find(sign, at + 1)) {
+            text.replace(at, sign.size(), 1, ascii);
+        }
+    }
+    return text;
+}
+
+// A cursor over the folded text, with the errors that name the wheel as the user typed it.
+class Reader {
+public:
+    Reader(std::string_view original, std::string_view text) : original_(original), text_(text) {}
+
+    bool atEnd() const { return at_ >= text_.size(); }
+    char peek() const { return atEnd() ? '\0' : text_[at_]; }
+    void skip() { ++at_; }
+    void skipBlanks() {
+        while (peek() == ' ') {
+            skip();
+        }
+    }
+    // A word in either case ("ET", "JJ") or a Japanese one ("インセット").
+    bool take(std::string_view word) {
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if (at_ + i >= text_.size() || upper(text_[at_ + i]) != word[i]) {
+                return false;
+            }
+        }
+        at_ += word.size();
+        return true;
+    }
+    // "7", "6.5", "114.3": digits with at most one decimal point between digits.
+    std::string_view number() {
+        const std::size_t from = at_;
+        while (isDigit(peek())) {
+            skip();
+        }
+        if (at_ > from && peek() == '.' && at_ + 1 < text_.size() && isDigit(text_[at_ + 1])) {
+            skip();
+            while (isDigit(peek())) {
+                skip();
+            }
+        }
+        return text_.substr(from, at_ - from);
+    }
+    std::string_view rest() const { return text_.substr(std::min(at_, text_.size())); }
+
+    [[noreturn]] void fail(const std::string& what) const {
+        throw InputError("ホイール " + quoted(original_) + " の" + what);
+    }
+
+private:
+    std::string_view original_;
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+double valueOf(std::string_view digits) {
+    const numtext::DecimalToDouble converted = numtext::decimalToDouble(digits);
+    return converted.inRange ? converted.value : HUGE_VAL;
+}
+
+// The offset after its sign or word: "48" of "+48", of "インセット48".
+double readOffset(Reader& reader, double sign, const char* how) {
+    reader.skipBlanks();
+    const std::string_view digits = reader.number();
+    if (digits.empty()) {
+        reader.fail(std::string(how) + "の後に mm の数が必要です（例 7J+48、8J アウトセット10）");
+    }
+    const double offset = sign * valueOf(digits);
+    if (std::fabs(offset) > largestOffsetMm) {
+        reader.fail("インセット " + std::string(sign < 0 ? "-" : "+") + std::string(digits) +
+                    " mm は範囲外です（-100〜+100 mm）");
+    }
+    return offset;
+}
+
+} // namespace
+
+Wheel parseWheel(std::string_view text) {
+    const FoldedText folded = foldFullWidth(text, "ホイール");
+    const std::string ascii = asciiSigns(folded.text);
+    if (ascii.find_first_not_of(' ') == std::string::npos) {
+        throw InputError("ホイールが空です（例 7J+48）");
+    }
+    if (folded.characters > longestWheelText) {
+        throw InputError("ホイール " + quoted(text) + " が長すぎます（" +
+                         std::to_string(folded.characters) + " 文字。" +
+                         std::to_string(longestWheelText) + " 文字まで）");
+    }
+    Reader reader(text, ascii);
+    Wheel wheel;
+    reader.skipBlanks();
+    std::string_view width = reader.number();
+    if (width.empty()) {
+        reader.fail("リム幅が読めません：" + quoted(reader.rest()) +
+                    " は数字ではありません（例 7J+48 の 7）");
+    }
+    reader.skipBlanks();
+    if (upper(reader.peek()) == 'X' || reader.peek() == '*') { // "17x7J": the diameter first
+        reader.skip();
+        const double diameter = valueOf(width);
+        if (diameter != std::floor(diameter) || diameter < smallestWheelDiameter ||
+            diameter > largestWheelDiameter) {
+            reader.fail("ホイール径 " + std::string(width) + " インチは範囲外です（" +
+                        std::to_string(smallestWheelDiameter) + "〜" +
+                        std::to_string(largestWheelDiameter) + " の整数）");
+        }
+        wheel.diameter_inch = static_cast<int>(diameter);
+        reader.skipBlanks();
+        width = reader.number();
+        if (width.empty()) {
+            reader.fail("リム幅が読めません：" + quoted(reader.rest()) +
+                        " は数字ではありません（例 17x7J+48 の 7）");
+        }
+        reader.skipBlanks();
+    }
+    wheel.width_in = valueOf(width);
+    if (reader.take("JJ")) {
+        wheel.flange = "JJ";
+    } else if (reader.take("J")) {
+        wheel.flange = "J";
+    } else if (reader.take("B")) {
+        wheel.flange = "B";
+    } else {
+        reader.fail("リム幅 " + std::string(width) + " の後に J が必要です（例 7J+48）");
+    }
+    if (wheel.width_in < narrowestRimIn || wheel.width_in > widestRimIn) {
+        reader.fail("リム幅 " + std::string(width) + wheel.flange + " は範囲外です（3〜15 J）");
+    }
+    if (wheel.width_in * 2 != std::floor(wheel.width_in * 2)) {
+        reader.fail("リム幅 " + std::string(width) + wheel.flange +
+                    " は 0.5 J 刻みではありません（例 6.5J）");
+    }
+
+    std::optional<double> offset;
+    const auto setOffset = [&](double value) {
+        if (offset) {
+            reader.fail("インセットが 2 つあります");
+        }
+        offset = value;
+    };
+    while (true) {
+        reader.skipBlanks();
+        if (reader.atEnd()) {
+            break;
+        }
+        if (reader.peek() == '+' || reader.peek() == '-') {
+            const double sign = reader.peek() == '-' ? -1 : 1;
+            reader.skip();
+            setOffset(readOffset(reader, sign, sign < 0 ? "'-' " : "'+' "));
+        } else if (reader.take("ET") || reader.take("インセット") || reader.take("オフセット")) {
+            reader.skipBlanks();
+            double sign = 1;
+            if (reader.peek() == '+' || reader.peek() == '-') {
+                sign = reader.peek() == '-' ? -1 : 1;
+                reader.skip();
+            }
+            setOffset(readOffset(reader, sign, "インセット"));
+        } else if (reader.take("アウトセット")) {
+            setOffset(readOffset(reader, -1, "アウトセット"));
+        } else if (reader.take("ゼロセット")) {
+            setOffset(0);
+        } else if (isDigit(reader.peek())) {
+            // "5-114.3", "5H-114.3", "5/114.3", "5x114.3": a bolt pattern; a number alone is
+            // the inset, as in "16×6.5J 5-114.3 50".
+            const std::string_view first = reader.number();
+            const bool holes = reader.take("H");
+            const char separator = upper(reader.peek());
+            if (separator == '-' || separator == '/' || separator == 'X') {
+                reader.skip();
+                const std::string_view pcd = reader.number();
+                if (pcd.empty()) {
+                    reader.fail("ボルト穴 " + std::string(first) +
+                                " の後に P.C.D. が必要です（例 5-114.3）");
+                }
+                if (!wheel.bolt_pattern.empty()) {
+                    reader.fail("ボルト穴と P.C.D. が 2 つあります");
+                }
+                wheel.bolt_pattern = std::string(first) + "-" + std::string(pcd);
+            } else if (holes) {
+                reader.fail("ボルト穴 " + std::string(first) +
+                            "H の後に '-' と P.C.D. が必要です（例 5H-114.3）");
+            } else {
+                const double value = valueOf(first);
+                if (value > largestOffsetMm) {
+                    reader.fail("インセット +" + std::string(first) +
+                                " mm は範囲外です（-100〜+100 mm）");
+                }
+                setOffset(value);
+            }
+        } else {
+            reader.fail(" " + quoted(reader.rest()) + " が読めません（例 16x6.5J 5-114.3 +45）");
+        }
+    }
+    if (!offset) {
+        reader.fail("インセットがありません（例 7J+48、8J アウトセット10、8J ゼロセット）");
+    }
+    wheel.offset_mm = *offset == 0 ? 0 : *offset; // "-0" is a zero set as well
+    return wheel;
+}
+
+} // namespace tavrino::tyre

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tyre/size.h"
+#include "tyre/tyre_on_rim.h"
+#include "tyre/wheel.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrino::tyre {
+
+// A tyre on the wheel it is mounted on.
+struct MountedTyre {
+    Wheel wheel;
+    double section_width_mm = 0; // on this wheel's rim
+    double measuring_rim_in = 0;
+    std::optional<RimRange> approved_rim_in;
+    std::optional<bool> rim_approved; // none where no published range exists
+};
+
+// How far the new tyre stands out of the fender line, from a gap measured on the car today.
+struct Protrusion {
+    double clearance_mm = 0; // standard tyre's outer face to the fender line, positive inside
+    double tyre_mm = 0;      // the new tyre beyond the fender line; negative inside it
+    bool pass = false;       // Japan's rule for passenger vehicles
+};
+
+// Moving from the standard tyre and wheel to the comparison ones, on the same hub. Outward is
+// away from the car; every figure in mm.
+struct WheelChange {
+    MountedTyre standard;
+    MountedTyre comparison;
+    double outer_change_mm = 0;      // the rim's outer face, outward
+    double inner_change_mm = 0;      // the rim's inner face, toward the suspension
+    double tyre_outer_change_mm = 0; // the tyre's outer face, outward
+    std::optional<Protrusion> protrusion;
+    std::vector<std::string> warnings; // Japanese sentences
+};
+
+// Throws InputError when a wheel's diameter is not its tyre's rim diameter.
+WheelChange compareWheels(const Size& standard, const Wheel& standardWheel, const Size& comparison,
+                          const Wheel& comparisonWheel, std::optional<double> clearanceMm);
+
+// "12.5", "-3", "０": the gap in mm from the standard tyre's outer face to the fender line,
+// positive inside, within ±200 mm. Throws InputError.
+double parseClearance(std::string_view text);
+
+} // namespace tavrino::tyre

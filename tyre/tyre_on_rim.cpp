@@ -69,10 +69,15 @@ std::optional<RimRange> approvedRimIn(const Size& size) {
 }
 
 double sectionWidthOnRim(const Size& size, double rimIn) {
+    return sectionWidthHundredths(size, rimIn) / 100;
+}
+
+double sectionWidthHundredths(const Size& size, double rimIn) {
     // UN Regulation No. 30, paragraph 6.1.1.1: S = S1 + K (A − A1) with K = 0.4, the rim
     // widths in mm (a rim width code times 25.4); A1 is here the measuring rim, so that on
-    // it the section width is the nominal one.
-    return size.width_mm + 0.4 * (rimIn - measuringRimIn(size)) * mmPerInch;
+    // it the section width is the nominal one. In hundredths of a mm every term is whole:
+    // 0.4 × 25.4 mm is 1016 of them an inch, and rims go in half inches.
+    return 100.0 * size.width_mm + 1016 * (rimIn - measuringRimIn(size));
 }
 
 } // namespace tavrino::tyre

@@ -20,7 +20,10 @@ double measuringRimIn(const Size& size);
 // table holds no published range.
 std::optional<RimRange> approvedRimIn(const Size& size);
 
-// The section width in mm of the tyre on a rim of the given width in inches.
+// The section width in mm of the tyre on a rim of the given width in inches (a multiple of 0.5).
 double sectionWidthOnRim(const Size& size, double rimIn);
+
+// The same in hundredths of a mm, a whole number.
+double sectionWidthHundredths(const Size& size, double rimIn);
 
 } // namespace tavrino::tyre

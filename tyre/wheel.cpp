@@ -99,6 +99,20 @@ double valueOf(std::string_view digits) {
     return converted.inRange ? converted.value : HUGE_VAL;
 }
 
+// An offset's digits with their sign, in mm to 0.1 mm and within ±100 mm.
+double offsetOf(Reader& reader, std::string_view digits, double sign) {
+    const std::string text = (sign < 0 ? "-" : "+") + std::string(digits);
+    const double offset = sign * valueOf(digits);
+    if (std::fabs(offset) > largestOffsetMm) {
+        reader.fail("インセット " + text + " mm は範囲外です（-100〜+100 mm）");
+    }
+    const std::size_t point = digits.find('.');
+    if (point != std::string_view::npos && digits.size() - point > 2) {
+        reader.fail("インセット " + text + " mm は 0.1 mm 単位までです");
+    }
+    return offset;
+}
+
 // The offset after its sign or word: "48" of "+48", of "インセット48".
 double readOffset(Reader& reader, double sign, const char* how) {
     reader.skipBlanks();
@@ -106,12 +120,7 @@ double readOffset(Reader& reader, double sign, const char* how) {
     if (digits.empty()) {
         reader.fail(std::string(how) + "の後に mm の数が必要です（例 7J+48、8J アウトセット10）");
     }
-    const double offset = sign * valueOf(digits);
-    if (std::fabs(offset) > largestOffsetMm) {
-        reader.fail("インセット " + std::string(sign < 0 ? "-" : "+") + std::string(digits) +
-                    " mm は範囲外です（-100〜+100 mm）");
-    }
-    return offset;
+    return offsetOf(reader, digits, sign);
 }
 
 } // namespace
@@ -221,11 +230,7 @@ Wheel parseWheel(std::string_view text) {
                 reader.fail("ボルト穴 " + std::string(first) +
                             "H の後に '-' と P.C.D. が必要です（例 5H-114.3）");
             } else {
-                const double value = valueOf(first);
-                if (value > largestOffsetMm) {
-                    reader.fail("インセット +" + std::string(first) +
-                                " mm は範囲外です（-100〜+100 mm）");
-                }
+                const double value = offsetOf(reader, first, 1);
                 setOffset(value);
             }
         } else {

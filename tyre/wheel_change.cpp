@@ -12,14 +12,19 @@ namespace tavrino::tyre {
 
 namespace {
 
-constexpr double mmPerInch = 25.4;
 constexpr double largestClearanceMm = 200;
 
-// Every distance is given to 0.1 mm, finer than any tyre is made or a gap is measured; the
-// verdict is taken on the figure shown.
-double tenthMm(double mm) {
-    const double rounded = std::round(mm * 10) / 10;
-    return rounded == 0 ? 0 : rounded; // no "-0"
+// The distances are worked out in hundredths of a mm, where every term is a whole number (rims
+// go in half inches of 25.4 mm, offsets and gaps in tenths of a mm), and shown to 0.1 mm,
+// finer than any tyre is made or a gap is measured; the verdict is taken on the figure shown.
+double hundredths(double tenthsMm) {
+    return 10 * std::round(tenthsMm * 10);
+}
+
+// Halves round away from zero: a whole number of hundredths over 10 is exact at a half.
+double tenthMm(double hundredthsMm) {
+    const double tenths = std::round(hundredthsMm / 10);
+    return tenths == 0 ? 0 : tenths / 10; // no "-0"
 }
 
 std::string rimText(double inches) {
@@ -27,15 +32,10 @@ std::string rimText(double inches) {
 }
 
 MountedTyre mount(const Size& size, const Wheel& wheel, const char* which) {
-    if (wheel.diameter_inch && *wheel.diameter_inch != size.wheel_inch) {
-        throw InputError("ホイール " + wheel.normalised() + " の径 " +
-                         std::to_string(*wheel.diameter_inch) + " インチは" + which + " " +
-                         size.normalised() + " のリム径 " + std::to_string(size.wheel_inch) +
-                         " インチと違います");
-    }
+    requireFits(size, wheel, which);
     MountedTyre mounted;
     mounted.wheel = wheel;
-    mounted.section_width_mm = tenthMm(sectionWidthOnRim(size, wheel.width_in));
+    mounted.section_width_mm = tenthMm(sectionWidthHundredths(size, wheel.width_in));
     mounted.measuring_rim_in = measuringRimIn(size);
     mounted.approved_rim_in = approvedRimIn(size);
     if (mounted.approved_rim_in) {
@@ -56,27 +56,50 @@ void warnOfRim(const MountedTyre& mounted, const Size& size, const char* which,
 
 } // namespace
 
+void requireFits(const Size& size, const Wheel& wheel, const char* which) {
+    if (wheel.diameter_inch && *wheel.diameter_inch != size.wheel_inch) {
+        throw InputError("ホイール " + wheel.normalised() + " の径 " +
+                         std::to_string(*wheel.diameter_inch) + " インチは" + which + " " +
+                         size.normalised() + " のリム径 " + std::to_string(size.wheel_inch) +
+                         " インチと違います");
+    }
+}
+
+Wheel sameWheel(const Size& standard, const Wheel& wheel, const Size& comparison) {
+    if (comparison.wheel_inch != standard.wheel_inch) {
+        throw InputError("比較タイヤ " + comparison.normalised() + " はリム径 " +
+                         std::to_string(comparison.wheel_inch) +
+                         " インチで、標準タイヤのホイール " + wheel.normalised() +
+                         " には組めません（比較タイヤのホイールも指定して"
+                         "ください）");
+    }
+    return wheel;
+}
+
 WheelChange compareWheels(const Size& standard, const Wheel& standardWheel, const Size& comparison,
                           const Wheel& comparisonWheel, std::optional<double> clearanceMm) {
     WheelChange change;
     change.standard = mount(standard, standardWheel, "標準タイヤ");
     change.comparison = mount(comparison, comparisonWheel, "比較タイヤ");
     // The rim's faces lie half its width either side of its centre; the inset puts that
-    // centre inward of the hub face.
-    const double halfWidening = mmPerInch * (comparisonWheel.width_in - standardWheel.width_in) / 2;
-    const double insetChange = comparisonWheel.offset_mm - standardWheel.offset_mm;
+    // centre inward of the hub face. 1270 hundredths of a mm are half an inch.
+    const double halfWidening = 1270 * (comparisonWheel.width_in - standardWheel.width_in);
+    const double insetChange =
+        hundredths(comparisonWheel.offset_mm) - hundredths(standardWheel.offset_mm);
     change.outer_change_mm = tenthMm(halfWidening - insetChange);
     change.inner_change_mm = tenthMm(halfWidening + insetChange);
-    change.tyre_outer_change_mm = tenthMm((sectionWidthOnRim(comparison, comparisonWheel.width_in) -
-                                           sectionWidthOnRim(standard, standardWheel.width_in)) /
-                                              2 -
-                                          insetChange);
+    change.tyre_outer_change_mm =
+        tenthMm((sectionWidthHundredths(comparison, comparisonWheel.width_in) -
+                 sectionWidthHundredths(standard, standardWheel.width_in)) /
+                    2 -
+                insetChange);
     warnOfRim(change.standard, standard, "標準タイヤ", change.warnings);
     warnOfRim(change.comparison, comparison, "比較タイヤ", change.warnings);
     if (clearanceMm) {
         Protrusion protrusion;
         protrusion.clearance_mm = *clearanceMm;
-        protrusion.tyre_mm = tenthMm(change.tyre_outer_change_mm - *clearanceMm);
+        protrusion.tyre_mm =
+            tenthMm(hundredths(change.tyre_outer_change_mm) - hundredths(*clearanceMm));
         protrusion.pass = tyreProtrusionPasses(protrusion.tyre_mm);
         if (!protrusion.pass) {
             change.warnings.push_back("比較タイヤはフェンダーから " +
@@ -106,6 +129,9 @@ double parseClearance(std::string_view text) {
     const double mm = ascii[0] == '-' ? -value.value : value.value;
     if (!value.inRange || std::fabs(mm) > largestClearanceMm) {
         throw InputError("フェンダーまでの隙間 " + quoted(text) + " は範囲外です（-200〜200 mm）");
+    }
+    if (point != std::string::npos && ascii.size() - point > 2) {
+        throw InputError("フェンダーまでの隙間 " + quoted(text) + " は 0.1 mm 単位までです");
     }
     return mm == 0 ? 0 : mm;
 }

@@ -39,12 +39,20 @@ struct WheelChange {
     std::vector<std::string> warnings; // Japanese sentences
 };
 
+// Throws InputError when the wheel's diameter is given and is not the tyre's rim diameter;
+// `which` names the tyre ("比較タイヤ").
+void requireFits(const Size& size, const Wheel& wheel, const char* which);
+
+// The wheel of the comparison tyre when none other is given: the standard tyre's, which only
+// takes a tyre of the same rim diameter. Throws InputError otherwise.
+Wheel sameWheel(const Size& standard, const Wheel& wheel, const Size& comparison);
+
 // Throws InputError when a wheel's diameter is not its tyre's rim diameter.
 WheelChange compareWheels(const Size& standard, const Wheel& standardWheel, const Size& comparison,
                           const Wheel& comparisonWheel, std::optional<double> clearanceMm);
 
 // "12.5", "-3", "０": the gap in mm from the standard tyre's outer face to the fender line,
-// positive inside, within ±200 mm. Throws InputError.
+// positive inside, within ±200 mm, to 0.1 mm. Throws InputError.
 double parseClearance(std::string_view text);
 
 } // namespace tavrino::tyre

@@ -37,6 +37,7 @@ TEST(Wheel, ReadsTheFormsShopsWrite) {
         {"8J−10", "8J-10", 8, -10}, // the minus sign of Japanese text
         {"15J+100", "15J+100", 15, 100},
         {"3J-100", "3J-100", 3, -100},
+        {"7J+42.5", "7J+42.5", 7, 42.5},
     };
     for (const Written& c : cases) {
         SCOPED_TRACE(c.text);
@@ -66,6 +67,7 @@ TEST(Wheel, RefusesNamingThePart) {
         {"7J アウトセット100.5",
          "ホイール '7J アウトセット100.5' のインセット -100.5 mm は範囲外です（-100〜+100 mm）"},
         {"7J 120", "ホイール '7J 120' のインセット +120 mm は範囲外です（-100〜+100 mm）"},
+        {"7J+42.55", "ホイール '7J+42.55' のインセット +42.55 mm は 0.1 mm 単位までです"},
         {"7J",
          "ホイール '7J' のインセットがありません（例 7J+48、8J アウトセット10、8J ゼロセット）"},
         {"7J 5-114.3", "ホイール '7J 5-114.3' のインセットがありません（例 7J+48、8J "
@@ -141,6 +143,9 @@ TEST(WheelChange, FlagsARimOutsideTheApprovedRange) {
     const Size size = parseSize("245/40R19");
     const WheelChange change =
         compareWheels(size, parseWheel("19x8.5J+45"), size, parseWheel("19x10J+40"), std::nullopt);
+    // 19.05 mm wider each side and 5 mm less inset: 24.05 mm, a half that rounds up.
+    EXPECT_EQ(change.outer_change_mm, 24.1);
+    EXPECT_EQ(change.inner_change_mm, 14.1);
     EXPECT_EQ(change.standard.rim_approved, true);
     EXPECT_EQ(change.comparison.rim_approved, false);
     EXPECT_EQ(change.warnings, std::vector<std::string>{"比較タイヤ 245/40R19 のリム幅 10J は"
@@ -187,6 +192,7 @@ TEST(WheelChange, ReadsTheClearance) {
         EXPECT_THROW(parseClearance(text), InputError);
     }
     EXPECT_THROW(parseClearance("200.1"), InputError);
+    EXPECT_THROW(parseClearance("3.25"), InputError); // gaps are measured to 0.1 mm
 }
 
 } // namespace

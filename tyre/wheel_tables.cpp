@@ -1,0 +1,104 @@
+#include "tyre/wheel_tables.h"
+
+#include "tyre/japan_protrusion.h"
+#include "tyre/number_text.h"
+
+#include <cmath>
+
+namespace tavrino::tyre {
+
+namespace {
+
+using Align = ReportTable::Align;
+
+std::string rimText(double inches) {
+    return shortestText(inches) + "J";
+}
+
+std::string offsetText(double mm) {
+    return (mm < 0 ? "-" : "+") + shortestText(std::fabs(mm));
+}
+
+std::string approvedText(const MountedTyre& tyre) {
+    return tyre.approved_rim_in ? rimText(tyre.approved_rim_in->low_in) + "〜" +
+                                      rimText(tyre.approved_rim_in->high_in)
+                                : "不明";
+}
+
+std::string approvalText(const MountedTyre& tyre) {
+    if (!tyre.rim_approved) {
+        return "不明";
+    }
+    return *tyre.rim_approved ? "範囲内" : "範囲外";
+}
+
+// "17.7 mm 外へ": a distance and the way it goes, `positive` being the way of a positive one.
+std::string moveText(double mm, const char* positive, const char* negative) {
+    if (mm == 0) {
+        return "変わらず";
+    }
+    return fixedText(std::fabs(mm), 1) + " mm " + (mm > 0 ? positive : negative);
+}
+
+// The gap measured today: positive inside the fender line.
+std::string clearanceText(double mm) {
+    if (mm == 0) {
+        return "0 mm（フェンダーと面一）";
+    }
+    return fixedText(std::fabs(mm), 1) + (mm > 0 ? " mm 内側" : " mm はみ出し");
+}
+
+} // namespace
+
+WheelTables wheelTables(const WheelChange& change) {
+    const MountedTyre& a = change.standard;
+    const MountedTyre& b = change.comparison;
+    WheelTables tables;
+    tables.wheels = {
+        "ホイール",
+        {Align::Left, Align::Right, Align::Right},
+        {"", "標準タイヤ", "比較タイヤ"},
+        {{"ホイール", a.wheel.normalised(), b.wheel.normalised()},
+         {"インセット (mm)", offsetText(a.wheel.offset_mm), offsetText(b.wheel.offset_mm)},
+         {"測定リム幅", rimText(a.measuring_rim_in), rimText(b.measuring_rim_in)},
+         {"適用リム幅", approvedText(a), approvedText(b)},
+         {"適用リム幅の判定", approvalText(a), approvalText(b)},
+         {"タイヤ断面幅 (mm)", fixedText(a.section_width_mm, 1),
+          fixedText(b.section_width_mm, 1)}}};
+    tables.movement = {
+        "位置の変化（標準から比較へ）",
+        {Align::Left, Align::Left},
+        {"", "動き"},
+        {{"リム外側の面", moveText(change.outer_change_mm, "外へ", "内へ")},
+         {"リム内側の面", moveText(change.inner_change_mm, "内へ（サスペンション側）", "外へ")},
+         {"タイヤ外側の面", moveText(change.tyre_outer_change_mm, "外へ", "内へ")}}};
+    tables.notes.push_back(
+        "タイヤ断面幅は測定リムでの公称幅から UN R30 の式（リム幅 1 mm で 0.4 mm）"
+        "で求めた値で、銘柄ごとの実寸とは違います");
+    if (change.protrusion) {
+        const Protrusion& p = *change.protrusion;
+        const double limit = tyreProtrusionAllowanceMm;
+        tables.protrusion = ReportTable{
+            "フェンダーからのはみ出し（保安基準 第18条）",
+            {Align::Left, Align::Right},
+            {"", ""},
+            {{"今のタイヤとフェンダーの隙間", clearanceText(p.clearance_mm)},
+             {"比較タイヤ", p.tyre_mm > 0 ? fixedText(p.tyre_mm, 1) + " mm はみ出し"
+                            : p.tyre_mm < 0
+                                ? "はみ出しなし（" + fixedText(-p.tyre_mm, 1) + " mm 内側）"
+                                : "フェンダーと面一"},
+             {"判定", p.pass ? "適合（" + shortestText(limit) + " mm 未満）"
+                             : "不適合（" + shortestText(limit) + " mm 以上）"}}};
+        tables.notes.push_back(
+            "車軸の真上から前方 30°・後方 50° の範囲で、乗用車（乗車定員 10 人以上の車、二輪・三輪"
+            "車、被牽引車などを除く）のタイヤは " +
+            shortestText(limit) +
+            " mm 未満のはみ出しなら適合です（保安基準 第18条、細目告示、2017年6月改正）。"
+            "ホイール・ナット・キャップは少しでもはみ出すと不適合です");
+        tables.notes.push_back("隙間は利用者が測った値です。車高、キャンバー、ハンドルを切った"
+                               "ときの位置では変わります");
+    }
+    return tables;
+}
+
+} // namespace tavrino::tyre

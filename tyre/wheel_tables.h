@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tyre/report_tables.h"
+#include "tyre/wheel_change.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrino::tyre {
+
+// A wheel change under Japanese captions, as texts for the command-line tool and the page.
+struct WheelTables {
+    ReportTable wheels;                    // the two tyres on their wheels, side by side
+    ReportTable movement;                  // how far each face moves, and which way
+    std::optional<ReportTable> protrusion; // against the fender line, when a gap was measured
+    std::vector<std::string> notes;        // the rule's conditions and what the figures assume
+};
+
+WheelTables wheelTables(const WheelChange& change);
+
+} // namespace tavrino::tyre

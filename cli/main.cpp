@@ -6,6 +6,7 @@
 #include "cli/output_error.h"
 #include "cli/report_json.h"
 #include "cli/tyre_report.h"
+#include "cli/wheels_text.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 #include "tyre/finder_options.h"
@@ -88,6 +89,18 @@ int main(int argc, char** argv) {
         "--widths", widths, "タイヤ幅の範囲 mm（例 --alternatives 195/65R15 --widths 185-225）");
     auto* limitOption = app.add_option(
         "--limit", limit, "表示する件数、既定 20（例 --alternatives 195/65R15 --limit 5）");
+    cli::WheelArguments wheelArguments;
+    auto* wheelOption = app.add_option(
+        "--wheel", wheelArguments.wheel,
+        "標準タイヤのホイール。リム幅・インセットの変化とタイヤの適用リム幅を出す（例 --wheel "
+        "17x7J+48、8J アウトセット10）");
+    auto* newWheelOption =
+        app.add_option("--new-wheel", wheelArguments.new_wheel,
+                       "比較タイヤのホイール。なければ --wheel と同じ（例 --new-wheel 18x8J+45）");
+    auto* clearanceOption = app.add_option(
+        "--clearance", wheelArguments.clearance,
+        "今のタイヤの外側からフェンダーまでの隙間 mm、内側が正。比較タイヤのはみ出しと保安基準"
+        "の判定を出す（例 --clearance 5）");
     const std::string usageHint = "\n使い方は tavrino-cli --help で表示します";
     const auto fail = [](const std::string& message, int status) {
         std::cerr << "tavrino-cli: " << message << '\n';
@@ -103,8 +116,11 @@ int main(int argc, char** argv) {
         for (const CLI::Option* option : {withinOption, wheelsOption, widthsOption, limitOption}) {
             requireWith(option, finding, "--alternatives");
         }
+        for (const CLI::Option* option : {newWheelOption, clearanceOption}) {
+            requireWith(option, wheelOption->count() > 0, "--wheel");
+        }
         for (const CLI::Option* option :
-             {standard, other, speed, distance, litres, detailsOption, batchOption}) {
+             {standard, other, speed, distance, litres, detailsOption, batchOption, wheelOption}) {
             refuseWith(option, finding, "--alternatives");
         }
         for (const CLI::Option* option : {speed, distance, litres}) {
@@ -161,12 +177,18 @@ int main(int argc, char** argv) {
             const tyre::Size standardSize = tyre::parseSize(comparison.standard);
             argument = "比較タイヤ";
             const tyre::Size comparisonSize = tyre::parseSize(comparison.comparison);
+            const auto wheels =
+                cli::readWheels(wheelArguments, standardSize, comparisonSize, argument);
             if (json) {
-                std::cout << cli::reportJson(tyre::compare(standardSize, comparisonSize)) << '\n';
+                std::cout << cli::reportJson(tyre::compare(standardSize, comparisonSize), wheels)
+                          << '\n';
             } else {
                 cli::printReport(comparison, std::cout);
                 if (details) {
                     cli::printDetails(tyre::compare(standardSize, comparisonSize), std::cout);
+                }
+                if (wheels) {
+                    cli::printWheels(*wheels, std::cout);
                 }
             }
         }

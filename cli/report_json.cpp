@@ -1,5 +1,7 @@
 #include "cli/report_json.h"
 
+#include "cli/wheels_json.h"
+
 #include <nlohmann/json.hpp>
 
 namespace tavrino::cli {
@@ -36,7 +38,7 @@ Json windowJson(const tyre::SpeedWindow& window) {
 
 } // namespace
 
-std::string reportJson(const tyre::Report& report) {
+std::string reportJson(const tyre::Report& report, const std::optional<tyre::WheelChange>& wheels) {
     Json speedometer = Json::array();
     for (const tyre::SpeedometerRow& row : report.speedometer) {
         speedometer.push_back({{"meter_kmh", row.meter_kmh}, {"actual_kmh", row.actual_kmh}});
@@ -48,18 +50,21 @@ std::string reportJson(const tyre::Report& report) {
                        {"pass", check.pass}});
     }
     const tyre::JapanInspection& japan = report.inspection_japan;
-    const Json json = {{"standard", tyreJson(report.standard)},
-                       {"comparison", tyreJson(report.comparison)},
-                       {"difference_mm", report.difference_mm},
-                       {"difference_percent", report.difference_percent},
-                       {"speedometer", speedometer},
-                       {"inspection_japan",
-                        {{"meter_kmh", japan.meter_kmh},
-                         {"actual_kmh", japan.actual_kmh},
-                         {"since_2007", windowJson(japan.since_2007)},
-                         {"before_2007", windowJson(japan.before_2007)}}},
-                       {"unece_r39", r39},
-                       {"warnings", report.warnings}};
+    Json json = {{"standard", tyreJson(report.standard)},
+                 {"comparison", tyreJson(report.comparison)},
+                 {"difference_mm", report.difference_mm},
+                 {"difference_percent", report.difference_percent},
+                 {"speedometer", speedometer},
+                 {"inspection_japan",
+                  {{"meter_kmh", japan.meter_kmh},
+                   {"actual_kmh", japan.actual_kmh},
+                   {"since_2007", windowJson(japan.since_2007)},
+                   {"before_2007", windowJson(japan.before_2007)}}},
+                 {"unece_r39", r39},
+                 {"warnings", report.warnings}};
+    if (wheels) {
+        json["wheels"] = wheelsJson(*wheels);
+    }
     return json.dump();
 }
 

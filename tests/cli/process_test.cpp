@@ -448,4 +448,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "UTF-8 として読めません（11 バイト目 0xC3: 文字が途中で切れています）"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CliProcess, WheelOptionsGoWithAComparison) {
+    const Outcome result =
+        run("225/45R17 225/45R17 --wheel 17x8J+35 --new-wheel 9J+30 --clearance 5 --json");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto wheels = nlohmann::json::parse(result.out)["wheels"];
+    EXPECT_EQ(wheels["outer_change_mm"], 17.7);
+    EXPECT_EQ(wheels["protrusion"]["tyre_mm"], 5.1);
+    const std::pair<std::string, std::string> refused[] = {
+        {"195/65R15 205/55R16 --new-wheel 7J+48",
+         "tavrino-cli: --new-wheel: --wheel と一緒に使います\n使い方は tavrino-cli --help で表示し"
+         "ます\n"},
+        {"195/65R15 205/55R16 --wheel 6J+45 --new-wheel 7.3J+40",
+         "tavrino-cli: --new-wheel: ホイール '7.3J+40' のリム幅 7.3J は 0.5 J 刻みではありません"
+         "（例 6.5J）\n"},
+        {"--alternatives 195/65R15 --wheel 6J+45",
+         "tavrino-cli: --wheel: --alternatives とは一緒に使えません\n使い方は tavrino-cli --help "
+         "で表示します\n"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        SCOPED_TRACE(arguments);
+        const Outcome bad = run(arguments);
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_EQ(bad.err, message);
+    }
+}
+
 } // namespace

@@ -1,0 +1,40 @@
+#include "cli/wheels_json.h"
+
+namespace tavrino::cli {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json mountedJson(const tyre::MountedTyre& tyre) {
+    Json json = {{"rim_width_in", tyre.wheel.width_in},
+                 {"offset_mm", tyre.wheel.offset_mm},
+                 {"section_width_mm", tyre.section_width_mm},
+                 {"measuring_rim_in", tyre.measuring_rim_in},
+                 {"approved_rim_in", nullptr},
+                 {"rim_approved", nullptr}};
+    if (tyre.approved_rim_in) {
+        json["approved_rim_in"] = {tyre.approved_rim_in->low_in, tyre.approved_rim_in->high_in};
+    }
+    if (tyre.rim_approved) {
+        json["rim_approved"] = *tyre.rim_approved;
+    }
+    return json;
+}
+
+} // namespace
+
+Json wheelsJson(const tyre::WheelChange& change) {
+    Json json = {{"outer_change_mm", change.outer_change_mm},
+                 {"inner_change_mm", change.inner_change_mm},
+                 {"tyre_outer_change_mm", change.tyre_outer_change_mm},
+                 {"standard", mountedJson(change.standard)},
+                 {"comparison", mountedJson(change.comparison)}};
+    if (change.protrusion) {
+        json["protrusion"] = {{"tyre_mm", change.protrusion->tyre_mm},
+                              {"pass", change.protrusion->pass}};
+    }
+    return json;
+}
+
+} // namespace tavrino::cli

@@ -1,0 +1,92 @@
+#include "cli/wheels_json.h"
+#include "cli/wheels_text.h"
+#include "tyre/input_error.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tavrino::cli {
+namespace {
+
+using tyre::parseSize;
+
+std::vector<std::string> keys(const nlohmann::ordered_json& object) {
+    std::vector<std::string> names;
+    for (const auto& item : object.items()) {
+        names.push_back(item.key());
+    }
+    return names;
+}
+
+std::string lineOf(const std::string& text, const std::string& start) {
+    const std::size_t at = text.find("\n" + start);
+    return at == std::string::npos ? "" : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+TEST(CliWheels, PrintsTheWheelsAndTheVerdict) {
+    std::string argument;
+    const auto change = readWheels({"19x8.5J+45", "20×9.5J インセット38", "3"},
+                                   parseSize("245/40R19"), parseSize("245/35R20"), argument);
+    ASSERT_TRUE(change);
+    std::ostringstream out;
+    printWheels(*change, out);
+    const std::string text = out.str();
+    EXPECT_EQ(lineOf(text, "ホイール "), "ホイール           19×8.5J+45  20×9.5J+38");
+    EXPECT_EQ(lineOf(text, "適用リム幅 "), "適用リム幅           8J〜9.5J        不明");
+    EXPECT_EQ(lineOf(text, "リム外側の面"), "リム外側の面    19.7 mm 外へ");
+    EXPECT_EQ(lineOf(text, "リム内側の面"), "リム内側の面    5.7 mm 内へ（サスペンション側）");
+    EXPECT_EQ(lineOf(text, "比較タイヤ "), "比較タイヤ                       9.1 mm はみ出し");
+    EXPECT_EQ(lineOf(text, "判定"), "判定                          適合（10 mm 未満）");
+    EXPECT_NE(text.find("ホイール・ナット・キャップは少しでもはみ出すと不適合です"),
+              std::string::npos);
+}
+
+TEST(CliWheels, JsonHasTheListedKeys) {
+    std::string argument;
+    const auto change = readWheels({"19x8.5J+45", "19x10J+40", "0"}, parseSize("245/40R19"),
+                                   parseSize("245/40R19"), argument);
+    const auto json = wheelsJson(*change);
+    EXPECT_EQ(keys(json), (std::vector<std::string>{"outer_change_mm", "inner_change_mm",
+                                                    "tyre_outer_change_mm", "standard",
+                                                    "comparison", "protrusion"}));
+    EXPECT_EQ(keys(json["comparison"]),
+              (std::vector<std::string>{"rim_width_in", "offset_mm", "section_width_mm",
+                                        "measuring_rim_in", "approved_rim_in", "rim_approved"}));
+    EXPECT_EQ(json["standard"]["approved_rim_in"], (nlohmann::ordered_json{8.0, 9.5}));
+    EXPECT_EQ(json["comparison"]["rim_approved"], false);
+    EXPECT_EQ(json["outer_change_mm"], 24.1);
+    EXPECT_EQ(keys(json["protrusion"]), (std::vector<std::string>{"tyre_mm", "pass"}));
+
+    const auto unknown =
+        wheelsJson(*readWheels({"7J+48", std::nullopt, std::nullopt}, parseSize("225/45R17"),
+                               parseSize("235/45R17"), argument));
+    EXPECT_TRUE(unknown["comparison"]["approved_rim_in"].is_null());
+    EXPECT_TRUE(unknown["comparison"]["rim_approved"].is_null());
+    EXPECT_FALSE(unknown.contains("protrusion"));
+}
+
+TEST(CliWheels, NamesTheOptionOfABadWheel) {
+    const struct {
+        WheelArguments arguments;
+        const char* option;
+    } cases[] = {
+        {{"7J", std::nullopt, std::nullopt}, "--wheel"},
+        {{"17x7J+48", std::nullopt, std::nullopt}, "--wheel"},
+        {{"6J+45", "6.3J+45", std::nullopt}, "--new-wheel"},
+        {{"6J+45", "16x6.5J+45", std::nullopt}, "--new-wheel"},
+        {{"6J+45", "6.5J+45", "-"}, "--clearance"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        std::string argument;
+        EXPECT_THROW(
+            readWheels(c.arguments, parseSize("195/65R15"), parseSize("205/55R17"), argument),
+            tyre::InputError);
+        EXPECT_EQ(argument, c.option);
+    }
+}
+
+} // namespace
+} // namespace tavrino::cli

@@ -80,7 +80,7 @@ WheelTables wheelTables(const WheelChange& change) {
         const double limit = tyreProtrusionAllowanceMm;
         tables.protrusion = ReportTable{
             "フェンダーからのはみ出し（保安基準 第18条）",
-            {Align::Left, Align::Right},
+            {Align::Left, Align::Left},
             {"", ""},
             {{"今のタイヤとフェンダーの隙間", clearanceText(p.clearance_mm)},
              {"比較タイヤ", p.tyre_mm > 0 ? fixedText(p.tyre_mm, 1) + " mm はみ出し"

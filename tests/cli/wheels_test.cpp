@@ -37,7 +37,7 @@ TEST(CliWheels, PrintsTheWheelsAndTheVerdict) {
     EXPECT_EQ(lineOf(text, "適用リム幅 "), "適用リム幅           8J〜9.5J        不明");
     EXPECT_EQ(lineOf(text, "リム外側の面"), "リム外側の面    19.7 mm 外へ");
     EXPECT_EQ(lineOf(text, "リム内側の面"), "リム内側の面    5.7 mm 内へ（サスペンション側）");
-    EXPECT_EQ(lineOf(text, "比較タイヤ "), "比較タイヤ                       9.1 mm はみ出し");
+    EXPECT_EQ(lineOf(text, "比較タイヤ "), "比較タイヤ                    9.1 mm はみ出し");
     EXPECT_EQ(lineOf(text, "判定"), "判定                          適合（10 mm 未満）");
     EXPECT_NE(text.find("ホイール・ナット・キャップは少しでもはみ出すと不適合です"),
               std::string::npos);

@@ -32,13 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         const tyre::Size read = tyre::parseSize(text);
-        check(read.width_mm >= tyre::narrowestWidth && read.width_mm <= tyre::widestWidth &&
-                  read.aspect_percent >= tyre::lowestAspect &&
-                  read.aspect_percent <= tyre::highestAspect &&
+        const bool flotation = read.form == tyre::SizeForm::Flotation;
+        check((flotation
+                   ? read.flotation_width_hundredths >= tyre::narrowestFlotationWidth &&
+                         read.flotation_width_hundredths <= tyre::widestFlotationWidth &&
+                         read.flotation_diameter_tenths >= tyre::smallestFlotationDiameter &&
+                         read.flotation_diameter_tenths <= tyre::largestFlotationDiameter
+                   : read.width_mm >= tyre::narrowestWidth && read.width_mm <= tyre::widestWidth &&
+                         read.aspect_percent >= tyre::lowestAspect &&
+                         read.aspect_percent <= tyre::highestAspect) &&
                   read.wheel_inch >= tyre::smallestWheel && read.wheel_inch <= tyre::largestWheel,
               "size parts in their ranges", text);
-        check(read.load_index.has_value() == read.load_kg.has_value(), "load index with its kg",
-              text);
+        check(read.load_index.has_value() == read.load_kg.has_value() &&
+                  read.dual_load_index.has_value() == read.dual_load_kg.has_value(),
+              "load index with its kg", text);
         const tyre::Size again = tyre::parseSize(read.normalised());
         check(again.normalised() == read.normalised(), "normalised form reads back", text);
         const tyre::Report report = tyre::compare(read, read);

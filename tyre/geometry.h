@@ -14,9 +14,13 @@ struct Geometry {
 
 Geometry geometryOf(const Size& size);
 
-// The outer diameter in fiftieths of a millimetre, width × aspect + 1270 × wheel: a whole
-// number, held exactly, so that a ratio of two diameters rounds once.
+// The outer diameter in fiftieths of a millimetre, width × aspect + 1270 × wheel (a flotation
+// size's inches × 1270): a whole number, held exactly, so that a ratio of two diameters rounds
+// once.
 double diameterFiftieths(const Size& size);
+
+// One sidewall's height in hundredths of a millimetre, a whole number held exactly.
+double sidewallHundredths(const Size& size);
 
 // The actual speed (or distance) behind a meter reading on the comparison tyre, when the meter
 // was exact on the standard tyre.

@@ -12,7 +12,7 @@ std::string speedRatingText(const SpeedRating& rating) {
 namespace {
 
 std::string loadText(const Size& size) {
-    return std::to_string(*size.load_index) + "（" + std::to_string(*size.load_kg) + " kg）";
+    return std::to_string(*size.load_index) + "（" + shortestText(*size.load_kg) + " kg）";
 }
 
 void warnInspection(const JapanInspection& inspection, const SpeedWindow& window,

@@ -26,10 +26,9 @@ std::string signedShortest(double value) {
 }
 
 std::string loadText(const Size& size) {
-    return size.load_index
-               ? std::to_string(*size.load_index) + "（" + std::to_string(*size.load_kg) + " kg）" +
-                     (size.extra_load ? " XL" : "")
-               : "－";
+    return size.load_index ? std::to_string(*size.load_index) + "（" + shortestText(*size.load_kg) +
+                                 " kg）" + (size.extra_load ? " XL" : "")
+                           : "－";
 }
 
 std::string speedText(const Size& size) {
@@ -79,15 +78,14 @@ ReportTables reportTables(const Report& report) {
     const TyreFacts& a = report.standard;
     const TyreFacts& b = report.comparison;
     ReportTables tables;
-    tables.tyres = {"タイヤ",
-                    {Align::Left, Align::Right, Align::Right, Align::Right},
-                    {"", "標準タイヤ", "比較タイヤ", "差"},
-                    {{"サイズ", a.size.normalised(), b.size.normalised(), ""},
-                     {"サイドウォール高さ (mm)", shortestText(a.geometry.sidewall_mm),
-                      shortestText(b.geometry.sidewall_mm),
-                      signedShortest(static_cast<double>(b.size.width_mm * b.size.aspect_percent -
-                                                         a.size.width_mm * a.size.aspect_percent) /
-                                     100)}}};
+    tables.tyres = {
+        "タイヤ",
+        {Align::Left, Align::Right, Align::Right, Align::Right},
+        {"", "標準タイヤ", "比較タイヤ", "差"},
+        {{"サイズ", a.size.normalised(), b.size.normalised(), ""},
+         {"サイドウォール高さ (mm)", shortestText(a.geometry.sidewall_mm),
+          shortestText(b.geometry.sidewall_mm),
+          signedShortest((sidewallHundredths(b.size) - sidewallHundredths(a.size)) / 100)}}};
     tables.diameter_row = tables.tyres.rows.size();
     tables.tyres.rows.push_back({"タイヤ外径 (mm)", shortestText(a.geometry.diameter_mm),
                                  shortestText(b.geometry.diameter_mm),

@@ -6,9 +6,62 @@
 
 namespace tavrino::tyre {
 
+namespace {
+
+// "10.50" of 1050 hundredths, "31" or "30.5" of 310 or 305 tenths.
+std::string decimalText(int value, int decimals, bool keepZeros) {
+    const int unit = decimals == 2 ? 100 : 10;
+    std::string fraction = std::to_string(value % unit);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    if (!keepZeros && value % unit == 0) {
+        return std::to_string(value / unit);
+    }
+    return std::to_string(value / unit) + "." + fraction;
+}
+
+std::string serviceText(const Size& size) {
+    std::string text = std::to_string(*size.load_index);
+    if (size.dual_load_index) {
+        text += "/" + std::to_string(*size.dual_load_index);
+    }
+    if (size.speed) {
+        text += size.speed->symbol;
+    }
+    return size.service_bracketed ? "(" + text + ")" : text;
+}
+
+} // namespace
+
 std::string Size::normalised() const {
-    return std::to_string(width_mm) + "/" + std::to_string(aspect_percent) + "R" +
-           std::to_string(wheel_inch);
+    std::string text = prefix == SizePrefix::P ? "P" : prefix == SizePrefix::LT ? "LT" : "";
+    const std::string construction = zr ? "ZR" : "R";
+    const std::string width = std::to_string(static_cast<int>(width_mm));
+    switch (form) {
+    case SizeForm::Metric:
+        text += width + "/" + std::to_string(aspect_percent) + construction;
+        break;
+    case SizeForm::NoAspect:
+        text += width + construction;
+        break;
+    case SizeForm::Flotation:
+        text += decimalText(flotation_diameter_tenths, 1, false) + "x" +
+                decimalText(flotation_width_hundredths, 2, true) + construction;
+        break;
+    }
+    text += std::to_string(wheel_inch) + (commercial ? "C" : "");
+    if (load_index) {
+        text += " " + serviceText(*this);
+    }
+    if (extra_load) {
+        text += " XL";
+    }
+    if (ply_rating) {
+        text += " " + std::to_string(*ply_rating) + "PR";
+    }
+    if (light_truck) {
+        text += " LT";
+    }
+    return text;
 }
 
 namespace {
@@ -21,26 +74,38 @@ char upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+bool isLetter(char c) {
+    return upper(c) >= 'A' && upper(c) <= 'Z';
+}
+
 // A cursor over the folded text, with the errors that name the size as the user typed it.
 class Reader {
 public:
     Reader(std::string_view original, std::string_view text) : original_(original), text_(text) {}
 
     bool atEnd() const { return at_ >= text_.size(); }
-    char peek() const { return atEnd() ? '\0' : text_[at_]; }
+    char peek(std::size_t ahead = 0) const {
+        return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0';
+    }
     bool peekIs(char c) const { return upper(peek()) == c; }
-    void skip() { ++at_; }
+    void skip(std::size_t count = 1) { at_ += count; }
     void skipBlanks() {
         while (peek() == ' ') {
             skip();
         }
     }
-    // "LT", "XL": both letters, either case.
-    bool take(std::string_view word) {
+    // Whether the word ("LT", "XL", either case) starts here.
+    bool startsWith(std::string_view word) const {
         for (std::size_t i = 0; i < word.size(); ++i) {
-            if (at_ + i >= text_.size() || upper(text_[at_ + i]) != word[i]) {
+            if (upper(peek(i)) != word[i]) {
                 return false;
             }
+        }
+        return true;
+    }
+    bool take(std::string_view word) {
+        if (!startsWith(word)) {
+            return false;
         }
         at_ += word.size();
         return true;
@@ -76,62 +141,189 @@ int number(std::string_view digits) {
     return digits.size() > 5 ? 99999 : value;
 }
 
+[[noreturn]] void failMissing(Reader& reader, const std::string& caption, const char* example) {
+    const std::string_view rest = reader.rest();
+    reader.fail(
+        caption + "が読めません：" +
+        (rest.empty() ? std::string("ありません") : quoted(rest) + " は数字ではありません") +
+        "（例 " + example + "）");
+}
+
+void requireRange(Reader& reader, const std::string& caption, const std::string& value, int number,
+                  int low, int high, const char* unit) {
+    if (number < low || number > high) {
+        reader.fail(caption + " " + value + unit + "は範囲外です" + rangeText(low, high));
+    }
+}
+
 int readPart(Reader& reader, const char* caption, const char* example, int low, int high,
              const char* unit) {
     const std::string_view digits = reader.digits();
     if (digits.empty()) {
-        const std::string_view rest = reader.rest();
-        reader.fail(
-            std::string(caption) + "が読めません：" +
-            (rest.empty() ? std::string("ありません") : quoted(rest) + " は数字ではありません") +
-            "（例 195/65R15 の " + example + "）");
+        failMissing(reader, caption, example);
     }
     const int value = number(digits);
-    if (value < low || value > high) {
-        reader.fail(std::string(caption) + " " + std::string(digits) + unit + "は範囲外です" +
-                    rangeText(low, high));
-    }
+    requireRange(reader, caption, std::string(digits), value, low, high, unit);
     return value;
 }
 
-void readServiceDescription(Reader& reader, Size& size) {
+// A load index of the table, first or second of "80/78N".
+int readLoadIndex(Reader& reader, std::optional<int>& index, std::optional<double>& kg) {
     const std::string_view digits = reader.digits();
-    const int index = number(digits);
-    if (!loadKg(index)) {
+    const int value = number(digits);
+    if (!loadKg(value)) {
         reader.fail("ロードインデックス " + std::string(digits) + " は表にありません" +
                     rangeText(lowestLoadIndex, highestLoadIndex));
     }
-    size.load_index = index;
-    size.load_kg = loadKg(index);
-    if (reader.peek() == '/') { // dual fitment, "104/101S": the single-wheel index counts
+    index = value;
+    kg = loadKg(value);
+    return value;
+}
+
+// "91H", "91(V)", "104/101S", and in brackets as a whole, "(94Y)".
+void readServiceDescription(Reader& reader, Size& size) {
+    size.service_bracketed = reader.peek() == '(';
+    if (size.service_bracketed) {
         reader.skip();
-        if (reader.digits().empty()) {
-            reader.fail("ロードインデックス " + std::string(digits) +
+    }
+    const int index = readLoadIndex(reader, size.load_index, size.load_kg);
+    const std::string shown = std::to_string(index);
+    if (reader.peek() == '/') { // "104/101S": the single-wheel index first, then the dual one
+        reader.skip();
+        if (!isDigit(reader.peek())) {
+            reader.fail("ロードインデックス " + shown +
                         "/ の後に複輪のロードインデックスが必要です（例 104/101S）");
         }
+        readLoadIndex(reader, size.dual_load_index, size.dual_load_kg);
     }
-    const bool bracketed = reader.peek() == '(';
-    if (bracketed) {
+    const bool bracketedSymbol = !size.service_bracketed && reader.peek() == '(';
+    if (bracketedSymbol) {
         reader.skip();
     }
-    const char symbol = reader.peek();
-    if (reader.atEnd() || symbol == ' ' || symbol == ')') {
-        reader.fail("ロードインデックス " + std::string(digits) + " の後に速度記号（" +
-                    std::string(speedSymbols()) + "）が必要です");
-    }
-    const auto rating = speedRating(symbol, bracketed);
-    if (!rating) {
+    const std::size_t length = speedSymbolLength(reader.rest());
+    if (length == 0) {
+        const char next = reader.peek();
+        if (reader.atEnd() || next == ' ' || next == ')') {
+            reader.fail("ロードインデックス " + shown + " の後に速度記号（" +
+                        std::string(speedSymbols()) + "）が必要です");
+        }
         reader.fail("速度記号 " + quoted(reader.word()) + " は表にありません（" +
                     std::string(speedSymbols()) + "、(Y)）");
     }
-    reader.skip();
-    if (bracketed) {
+    const std::string symbol(reader.rest().substr(0, length));
+    size.speed = speedRating(symbol, bracketedSymbol);
+    reader.skip(length);
+    if (size.service_bracketed) {
+        // Above the symbol's speed, as far as the maker allows.
+        size.speed->above = true;
+    }
+    if (bracketedSymbol || size.service_bracketed) {
         if (reader.peek() != ')') {
-            reader.fail("速度記号 '(" + std::string(1, symbol) + "' の後に ')' が必要です");
+            reader.fail(std::string(size.service_bracketed ? "サービス表示 '(" : "速度記号 '(") +
+                        (size.service_bracketed ? shown : "") + symbol + "' の後に ')' が必要です");
         }
         reader.skip();
     }
-    size.speed = rating;
+    if (isLetter(reader.peek()) && !reader.startsWith("XL") && !reader.startsWith("RF") &&
+        !reader.startsWith("LT")) {
+        reader.fail("速度記号 " + quoted(reader.word()) + " は表にありません（" +
+                    std::string(speedSymbols()) + "、(Y)）");
+    }
+}
+
+// "31x10.50R15": the outer diameter (whole inches or tenths) read, then the width in inches.
+void readFlotation(Reader& reader, Size& size, std::string_view whole) {
+    int tenths = number(whole) * 10;
+    std::string shown(whole);
+    if (reader.peek() == '.') {
+        reader.skip();
+        const std::string_view fraction = reader.digits();
+        if (fraction.size() != 1) {
+            reader.fail("外径 " + shown + "." + std::string(fraction) +
+                        " は 0.1 インチ単位で書きます（例 31x10.50R15 の 31）");
+        }
+        tenths += fraction[0] - '0';
+        shown += "." + std::string(fraction);
+    }
+    requireRange(reader, "外径", shown, tenths / 10, smallestFlotationDiameter / 10,
+                 largestFlotationDiameter / 10, " インチ");
+    reader.skip(); // the "x"
+    const std::string_view inches = reader.digits();
+    if (inches.empty()) {
+        failMissing(reader, "タイヤ幅（インチ）", "31x10.50R15 の 10.50");
+    }
+    int hundredths = number(inches) * 100;
+    std::string width(inches);
+    if (reader.peek() == '.') {
+        reader.skip();
+        const std::string_view fraction = reader.digits();
+        if (fraction.empty() || fraction.size() > 2) {
+            reader.fail("タイヤ幅 " + width + "." + std::string(fraction) +
+                        " は 0.01 インチ単位で書きます（例 31x10.50R15 の 10.50）");
+        }
+        hundredths += (fraction[0] - '0') * 10 + (fraction.size() == 2 ? fraction[1] - '0' : 0);
+        width += "." + std::string(fraction);
+    }
+    requireRange(reader, "タイヤ幅", width, hundredths / 100, narrowestFlotationWidth / 100,
+                 widestFlotationWidth / 100, " インチ");
+    size.form = SizeForm::Flotation;
+    size.flotation_diameter_tenths = tenths;
+    size.flotation_width_hundredths = hundredths;
+    // 1 inch is 25.4 mm: hundredths × 254 / 1000, rounded once.
+    size.width_mm = hundredths * 254 / 1000.0;
+    reader.skipBlanks();
+    if (!reader.take("R")) {
+        reader.fail("タイヤ幅 " + width + " の後に R とホイール径が必要です（例 31x10.50R15）");
+    }
+}
+
+// What stands after the wheel, in any order, each once: the service description, "XL"/"RF",
+// the ply rating "6PR" and "LT".
+void readMarkers(Reader& reader, Size& size) {
+    bool seenService = false, seenPly = false;
+    while (true) {
+        reader.skipBlanks();
+        if (reader.atEnd()) {
+            return;
+        }
+        const std::string word(reader.word());
+        const auto once = [&](bool& seen) {
+            if (seen) {
+                reader.fail(" " + quoted(word) + " が二度あります");
+            }
+            seen = true;
+        };
+        const char next = reader.peek();
+        if (isDigit(next) || (next == '(' && isDigit(reader.peek(1)))) {
+            std::size_t digits = 0;
+            while (isDigit(reader.peek(digits))) {
+                ++digits;
+            }
+            if (next != '(' && upper(reader.peek(digits)) == 'P' &&
+                upper(reader.peek(digits + 1)) == 'R') {
+                once(seenPly);
+                size.ply_rating = readPart(reader, "プライレーティング", "145R12 6PR の 6",
+                                           smallestPlyRating, largestPlyRating, " ");
+                reader.skip(2);
+            } else {
+                once(seenService);
+                readServiceDescription(reader, size);
+            }
+        } else if (reader.startsWith("XL") || reader.startsWith("RF")) {
+            bool seen = size.extra_load;
+            once(seen);
+            size.extra_load = true;
+            reader.skip(2);
+        } else if (reader.startsWith("LT")) {
+            bool seen = size.light_truck || size.prefix == SizePrefix::LT;
+            once(seen);
+            size.light_truck = true;
+            reader.skip(2);
+        } else {
+            reader.fail(" " + quoted(reader.rest()) +
+                        " が読めません（例 195/65R15 91H XL、145R12 6PR LT）");
+        }
+    }
 }
 
 } // namespace
@@ -151,42 +343,74 @@ Size parseSize(std::string_view text) {
     reader.skipBlanks();
     if (reader.take("LT")) {
         size.prefix = SizePrefix::LT;
-    } else if (reader.peekIs('P')) {
+    } else if (reader.peekIs('P') && isDigit(reader.peek(1))) {
         reader.skip();
         size.prefix = SizePrefix::P;
     }
-    size.width_mm = readPart(reader, "タイヤ幅", "195", narrowestWidth, widestWidth, " mm ");
-    if (reader.peek() != '/') {
-        reader.fail("タイヤ幅 " + std::to_string(size.width_mm) +
-                    " の後に '/' と偏平率が必要です（例 195/65R15）");
+    const std::string_view first = reader.digits();
+    if (first.empty()) {
+        failMissing(reader, "タイヤ幅", "195/65R15 の 195");
     }
-    reader.skip();
-    size.aspect_percent = readPart(reader, "偏平率", "65", lowestAspect, highestAspect, "% ");
-    reader.skipBlanks();
-    bool zr = false;
-    if (reader.take("ZR")) {
-        zr = true;
-    } else if (reader.peekIs('R') || reader.peek() == '-' || reader.peek() == '/') {
-        reader.skip();
+    if (reader.peekIs('X') || (reader.peek() == '.' && isDigit(reader.peek(1)) &&
+                               upper(reader.peek(2 + (isDigit(reader.peek(2)) ? 1 : 0))) == 'X')) {
+        readFlotation(reader, size, first);
     } else {
-        reader.fail("偏平率 " + std::to_string(size.aspect_percent) +
-                    " の後に R（または ZR、'-'、'/'）とホイール径が必要です（例 195/65R15）");
+        if (reader.peek() == '.') {
+            // "7.50R16": an inch width without an outer diameter, which no formula gives.
+            throw InputError("タイヤサイズ " + quoted(text) +
+                             " は幅をインチで書くサイズで、外径が決まらないため読めません"
+                             "（例 195/80R15、31x10.50R15）");
+        }
+        const int width = number(first);
+        requireRange(reader, "タイヤ幅", std::string(first), width, narrowestWidth, widestWidth,
+                     " mm ");
+        size.width_mm = width;
+        reader.skipBlanks();
+        if (reader.peek() == '/') {
+            reader.skip();
+            size.aspect_percent =
+                readPart(reader, "偏平率", "195/65R15 の 65", lowestAspect, highestAspect, "% ");
+            reader.skipBlanks();
+            if (reader.take("ZR")) {
+                size.zr = true;
+            } else if (reader.peekIs('R') || reader.peek() == '-' || reader.peek() == '/') {
+                reader.skip();
+            } else {
+                reader.fail("偏平率 " + std::to_string(size.aspect_percent) +
+                            " の後に R（または ZR、'-'、'/'）とホイール径が必要です（例 "
+                            "195/65R15）");
+            }
+        } else if (reader.startsWith("ZR") || reader.peekIs('R')) {
+            size.zr = reader.take("ZR");
+            if (!size.zr) {
+                reader.skip();
+            }
+            size.form = SizeForm::NoAspect;
+            size.aspect_percent = noAspectSeries;
+        } else {
+            reader.fail("タイヤ幅 " + std::to_string(width) +
+                        " の後に '/' と偏平率か、R とホイール径が必要です（例 195/65R15、145R12）");
+        }
     }
     reader.skipBlanks();
-    size.wheel_inch = readPart(reader, "ホイール径", "15", smallestWheel, largestWheel, " インチ");
-    reader.skipBlanks();
-    if (isDigit(reader.peek())) {
-        readServiceDescription(reader, size);
-        reader.skipBlanks();
+    size.wheel_inch =
+        readPart(reader, "ホイール径", "195/65R15 の 15", smallestWheel, largestWheel, " インチ");
+    if (reader.peekIs('C') && !isLetter(reader.peek(1))) {
+        if (size.form == SizeForm::Flotation) {
+            reader.fail(" 'C' はメートル表記のサイズにだけ付きます（例 215/65R16C）");
+        }
+        reader.skip();
+        size.commercial = true;
     }
-    if (reader.take("XL") || reader.take("RF")) {
-        size.extra_load = true;
-        reader.skipBlanks();
+    if (reader.startsWith("LT")) {
+        if (size.prefix == SizePrefix::LT) {
+            reader.fail(" 'LT' が二度あります");
+        }
+        reader.skip(2);
+        size.light_truck = true;
     }
-    if (!reader.atEnd()) {
-        reader.fail(" " + quoted(reader.rest()) + " が読めません（例 195/65R15 91H XL）");
-    }
-    if (zr && !size.speed) {
+    readMarkers(reader, size);
+    if (size.zr && !size.speed) {
         size.speed = zrRating();
     }
     return size;

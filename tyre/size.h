@@ -8,36 +8,69 @@
 
 namespace tavrino::tyre {
 
-// Metric sizes with a "P" are made to the American passenger-car tables, with "LT" to the
-// light-truck ones; the geometry is the same.
+// Metric sizes with a "P" in front are made to the American passenger-car tables, with "LT" in
+// front to the American light-truck ones; the geometry is the same.
 enum class SizePrefix { None, P, LT };
 
-// A tyre as printed on its sidewall: "P225/45ZR17 94W XL".
+// How the size names its dimensions.
+enum class SizeForm {
+    Metric,    // "195/65R15": width mm / aspect % R wheel
+    NoAspect,  // "145R12", "185R14C": no aspect ratio printed, the 82 series
+    Flotation, // "31x10.50R15": outer diameter in inches x width in inches R wheel
+};
+
+// The aspect ratio of a metric size printed without one ("145R12"): ISO 4000-1 and JATMA call
+// these the 82 series (section height 82 % of the width).
+inline constexpr int noAspectSeries = 82;
+
+// A tyre as printed on its sidewall: "P225/45ZR17 94W XL", "145/80R12 80/78N LT",
+// "33x12.50R15 108Q LT", "145R12 6PR".
 struct Size {
+    SizeForm form = SizeForm::Metric;
     SizePrefix prefix = SizePrefix::None;
-    int width_mm = 0;
-    int aspect_percent = 0;
+    double width_mm = 0;    // a flotation size's inches in mm: 10.50 is 266.7
+    int aspect_percent = 0; // 82 for NoAspect; 0 for Flotation
     int wheel_inch = 0;
-    std::optional<int> load_index;    // the single-wheel index of "104/101S"
-    std::optional<int> load_kg;       // from the load-index table
+    int flotation_diameter_tenths = 0;  // Flotation: the outer diameter, 31 is 310
+    int flotation_width_hundredths = 0; // Flotation: the width, 10.50 is 1050
+    bool zr = false;                    // "ZR" in place of "R"
+    bool commercial = false;            // "C" after the wheel: a van or light-truck tyre
+    bool light_truck = false;           // "LT" after the size ("145/80R12 80/78N LT")
+    std::optional<int> ply_rating;      // "6PR"
+    std::optional<int> load_index;      // the single-wheel index, 80 of "80/78N"
+    std::optional<double> load_kg;      // from the load-index table
+    std::optional<int> dual_load_index; // the index for twin wheels, 78 of "80/78N"
+    std::optional<double> dual_load_kg;
+    bool service_bracketed = false;   // "(94Y)": the whole service description in brackets
     std::optional<SpeedRating> speed; // the service description's symbol, or what "ZR" says
     bool extra_load = false;          // "XL" (or "RF"): reinforced
 
-    // "195/65R15", the form every size is shown and compared in.
+    // The size as printed, every marker in one order: "LT265/75R16 123/120S",
+    // "225/45ZR17 (94Y)", "215/65R16C 109/107T", "195/65R15". Two different tyres never print
+    // alike, and the text reads back as the same size.
     std::string normalised() const;
+
+    // Whether a light-truck or van tyre (LT before or after, or C): made to other
+    // load-inflation tables than a passenger-car tyre.
+    bool lightTruckOrVan() const { return prefix == SizePrefix::LT || light_truck || commercial; }
 };
 
 // The size parts' ranges a text may hold.
 inline constexpr int narrowestWidth = 100, widestWidth = 999;
 inline constexpr int lowestAspect = 20, highestAspect = 100;
 inline constexpr int smallestWheel = 10, largestWheel = 30;
+inline constexpr int smallestPlyRating = 2, largestPlyRating = 30;
+// A flotation size's outer diameter (tenths of an inch) and width (hundredths of an inch).
+inline constexpr int smallestFlotationDiameter = 200, largestFlotationDiameter = 600;
+inline constexpr int narrowestFlotationWidth = 500, widestFlotationWidth = 2000;
 inline constexpr std::size_t longestSizeText = 40; // characters
 
-// Reads a size in any of the printed forms: "195/65R15", "195/65 R15", "195/65ZR15", "195/65-15",
-// "195/65/15", with the prefixes "P" and "LT", an optional service description ("91H",
-// "91(V)", "104/101S") and "XL", in full-width characters too. Throws InputError naming the
-// part that is wrong. Reads left to right in one pass: the work and the stack do not grow with
-// the text beyond that.
+// Reads a size in any of the printed forms: "195/65R15", "195/65 R15", "195/65ZR15",
+// "195/65-15", "195/65/15", "145R12", "31x10.50R15", with the prefixes "P" and "LT", a "C" after
+// the wheel, an optional service description ("91H", "91(V)", "(94Y)", "104/101S"), "XL" or "RF",
+// a ply rating ("6PR") and "LT" after the size, in full-width characters too. Throws InputError
+// naming the part that is wrong and what would be right. Reads left to right in one pass: the
+// work and the stack do not grow with the text beyond that.
 Size parseSize(std::string_view text);
 
 } // namespace tavrino::tyre

@@ -15,13 +15,17 @@ struct Measured {
     double sidewall, diameter, circumference, revolutions;
 };
 
-// Worked by hand: sidewall = width × aspect / 100, diameter = 2 × sidewall + 25.4 × wheel,
-// circumference = π × diameter, revolutions = 1,000,000 / circumference.
+// Worked by hand: sidewall = width × aspect / 100 (82 for a size printed without an aspect
+// ratio), diameter = 2 × sidewall + 25.4 × wheel, a flotation size's diameter its first number
+// in inches, circumference = π × diameter, revolutions = 1,000,000 / circumference.
 TEST(Geometry, MatchesHandWorkedValues) {
     const Measured cases[] = {{"195/65R15", 126.75, 634.5, 1993.3405, 501.6704},
                               {"205/55R16", 112.75, 631.9, 1985.1724, 503.7346},
                               {"155/65R14", 100.75, 557.1, 1750.1813, 571.3694},
-                              {"245/35R20", 85.75, 679.5, 2134.7122, 468.4472}};
+                              {"245/35R20", 85.75, 679.5, 2134.7122, 468.4472},
+                              {"145R12 6PR", 118.9, 542.6, 1704.6282, 586.6382},
+                              {"31x10.50R15", 203.2, 787.4, 2473.6901, 404.2544},
+                              {"33x12.50R15LT 108Q", 228.6, 838.2, 2633.283, 379.7541}};
     for (const Measured& c : cases) {
         SCOPED_TRACE(c.size);
         const Geometry g = geometryOf(parseSize(c.size));

@@ -11,10 +11,10 @@ namespace {
 
 struct Accepted {
     const char* text;
-    const char* normalised;
-    SizePrefix prefix;
-    int loadIndex;     // 0: none
-    const char* speed; // "": none
+    const char* printed; // every marker, in the one order
+    int loadIndex;       // 0: none
+    int dualLoadIndex;   // 0: none
+    const char* speed;   // "": none
     bool extraLoad;
 };
 
@@ -40,35 +40,53 @@ class AcceptedSize : public testing::TestWithParam<Accepted> {};
 TEST_P(AcceptedSize, ReadsEveryPart) {
     const Accepted& c = GetParam();
     const Size size = parseSize(c.text);
-    EXPECT_EQ(size.normalised(), c.normalised);
-    EXPECT_EQ(size.prefix, c.prefix);
+    EXPECT_EQ(size.normalised(), c.printed);
     EXPECT_EQ(size.load_index.value_or(0), c.loadIndex);
+    EXPECT_EQ(size.dual_load_index.value_or(0), c.dualLoadIndex);
     EXPECT_EQ(size.speed ? size.speed->symbol : "", c.speed);
     EXPECT_EQ(size.extra_load, c.extraLoad);
+    // The printed form is a size text that reads back as the same tyre.
+    EXPECT_EQ(parseSize(size.normalised()).normalised(), c.printed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, AcceptedSize,
-    testing::Values(Accepted{"195/65R15", "195/65R15", SizePrefix::None, 0, "", false},
-                    Accepted{"195/65 R15", "195/65R15", SizePrefix::None, 0, "", false},
-                    Accepted{"195/65ZR15", "195/65R15", SizePrefix::None, 0, "ZR", false},
-                    Accepted{"195/65 zr 15", "195/65R15", SizePrefix::None, 0, "ZR", false},
-                    Accepted{"195/65-15", "195/65R15", SizePrefix::None, 0, "", false},
-                    Accepted{"195/65/15", "195/65R15", SizePrefix::None, 0, "", false},
-                    Accepted{"195/65R15 91H", "195/65R15", SizePrefix::None, 91, "H", false},
-                    Accepted{"225/45R17 94W XL", "225/45R17", SizePrefix::None, 94, "W", true},
-                    Accepted{"225/45ZR17 94w xl", "225/45R17", SizePrefix::None, 94, "W", true},
-                    Accepted{"205/55R16 91(V)", "205/55R16", SizePrefix::None, 91, "(V)", false},
-                    Accepted{"255/35ZR19 96(Y)", "255/35R19", SizePrefix::None, 96, "(Y)", false},
-                    Accepted{"P215/65R15 95H", "215/65R15", SizePrefix::P, 95, "H", false},
-                    Accepted{"LT235/75R15 104/101S", "235/75R15", SizePrefix::LT, 104, "S", false},
-                    Accepted{"lt235/75r15", "235/75R15", SizePrefix::LT, 0, "", false},
-                    Accepted{" 195/65R15  91H ", "195/65R15", SizePrefix::None, 91, "H", false},
-                    Accepted{"１９５／６５Ｒ１５", "195/65R15", SizePrefix::None, 0, "", false},
-                    Accepted{"１９５／６５　Ｒ１５　９１Ｈ", "195/65R15", SizePrefix::None, 91, "H",
-                             false}));
+    testing::Values(Accepted{"195/65R15", "195/65R15", 0, 0, "", false},
+                    Accepted{"195/65 R15", "195/65R15", 0, 0, "", false},
+                    Accepted{"195/65ZR15", "195/65ZR15", 0, 0, "ZR", false},
+                    Accepted{"195/65 zr 15", "195/65ZR15", 0, 0, "ZR", false},
+                    Accepted{"195/65-15", "195/65R15", 0, 0, "", false},
+                    Accepted{"195/65/15", "195/65R15", 0, 0, "", false},
+                    Accepted{"195/65R15 91H", "195/65R15 91H", 91, 0, "H", false},
+                    Accepted{"225/45R17 94W XL", "225/45R17 94W XL", 94, 0, "W", true},
+                    Accepted{"225/45ZR17 94w xl", "225/45ZR17 94W XL", 94, 0, "W", true},
+                    Accepted{"225/45R17 XL 94W", "225/45R17 94W XL", 94, 0, "W", true},
+                    Accepted{"205/55R16 91(V)", "205/55R16 91(V)", 91, 0, "(V)", false},
+                    Accepted{"255/35ZR19 96(Y)", "255/35ZR19 96(Y)", 96, 0, "(Y)", false},
+                    Accepted{"225/45ZR17 (94Y)", "225/45ZR17 (94Y)", 94, 0, "Y", false},
+                    Accepted{"P215/65R15 95H", "P215/65R15 95H", 95, 0, "H", false},
+                    Accepted{"LT235/75R15 104/101S", "LT235/75R15 104/101S", 104, 101, "S", false},
+                    Accepted{"lt235/75r15", "LT235/75R15", 0, 0, "", false},
+                    Accepted{"LT265/75R16 123/120S", "LT265/75R16 123/120S", 123, 120, "S", false},
+                    Accepted{"145/80R12 80/78N LT", "145/80R12 80/78N LT", 80, 78, "N", false},
+                    Accepted{"195/80R15 107/105L LT", "195/80R15 107/105L LT", 107, 105, "L",
+                             false},
+                    Accepted{"215/65R16C 109/107T", "215/65R16C 109/107T", 109, 107, "T", false},
+                    Accepted{"185R14C", "185R14C", 0, 0, "", false},
+                    Accepted{"145R12 6PR", "145R12 6PR", 0, 0, "", false},
+                    Accepted{"155R13 8PR LT", "155R13 8PR LT", 0, 0, "", false},
+                    Accepted{"145 R12 LT 6pr", "145R12 6PR LT", 0, 0, "", false},
+                    Accepted{"31x10.50R15", "31x10.50R15", 0, 0, "", false},
+                    Accepted{"31X10.5R15 LT", "31x10.50R15 LT", 0, 0, "", false},
+                    Accepted{"33x12.50R15LT 108Q", "33x12.50R15 108Q LT", 108, 0, "Q", false},
+                    Accepted{"30.5x9.50 R15 104R", "30.5x9.50R15 104R", 104, 0, "R", false},
+                    Accepted{"400/80R24 149A8", "400/80R24 149A8", 149, 0, "A8", false},
+                    Accepted{" 195/65R15  91H ", "195/65R15 91H", 91, 0, "H", false},
+                    Accepted{"１９５／６５Ｒ１５", "195/65R15", 0, 0, "", false},
+                    Accepted{"１９５／６５　Ｒ１５　９１Ｈ", "195/65R15 91H", 91, 0, "H", false}));
 
-TEST(Size, KeepsTheTablesValuesOfTheServiceDescription) {
+// What the markers say beyond the printed form.
+TEST(Size, KeepsTheTablesValuesOfEachMarker) {
     const Size size = parseSize("195/65R15 91H");
     EXPECT_EQ(size.load_kg, 615);
     EXPECT_EQ(size.speed->kmh, 210);
@@ -76,6 +94,25 @@ TEST(Size, KeepsTheTablesValuesOfTheServiceDescription) {
     const Size zr = parseSize("225/40ZR18");
     EXPECT_EQ(zr.speed->kmh, 240);
     EXPECT_TRUE(zr.speed->above);
+    // "(94Y)": Y, and above 300 km/h as far as the maker allows.
+    const Size bracketed = parseSize("225/45ZR17 (94Y)");
+    EXPECT_TRUE(bracketed.service_bracketed);
+    EXPECT_EQ(bracketed.speed->kmh, 300);
+    EXPECT_TRUE(bracketed.speed->above);
+    const Size lt = parseSize("145/80R12 80/78N LT");
+    EXPECT_EQ(lt.load_kg, 450);
+    EXPECT_EQ(lt.dual_load_kg, 425);
+    EXPECT_TRUE(lt.lightTruckOrVan());
+    EXPECT_TRUE(parseSize("185R14C").lightTruckOrVan());
+    EXPECT_FALSE(parseSize("P215/65R15").lightTruckOrVan());
+    const Size ply = parseSize("145R12 6PR");
+    EXPECT_EQ(ply.form, SizeForm::NoAspect);
+    EXPECT_EQ(ply.aspect_percent, 82);
+    EXPECT_EQ(ply.ply_rating, 6);
+    const Size flotation = parseSize("31x10.50R15");
+    EXPECT_EQ(flotation.form, SizeForm::Flotation);
+    EXPECT_EQ(flotation.width_mm, 266.7);
+    EXPECT_EQ(flotation.wheel_inch, 15);
 }
 
 struct Rejected {
@@ -106,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "は数字ではありません（例 195/65R15 の 195）"},
         Rejected{"95/65R15", "タイヤサイズ '95/65R15' のタイヤ幅 95 mm は範囲外です（100〜999）"},
         Rejected{"195-65R15", "タイヤサイズ '195-65R15' のタイヤ幅 195 の後に '/' "
-                              "と偏平率が必要です（例 195/65R15）"},
+                              "と偏平率か、R とホイール径が必要です（例 195/65R15、145R12）"},
         Rejected{"195/",
                  "タイヤサイズ '195/' の偏平率が読めません：ありません（例 195/65R15 の 65）"},
         Rejected{"195/105R15", "タイヤサイズ '195/105R15' の偏平率 105% は範囲外です（20〜100）"},
@@ -117,23 +154,44 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{"195/65R31",
                  "タイヤサイズ '195/65R31' のホイール径 31 インチは範囲外です（10〜30）"},
         Rejected{"195/65R15 91X",
-                 "タイヤサイズ '195/65R15 91X' の速度記号 'X' は表にありません（L、M、"
-                 "N、P、Q、R、S、T、U、H、V、W、Y、(Y)）"},
+                 "タイヤサイズ '195/65R15 91X' の速度記号 'X' は表にありません（A1〜A8、B、C、D、"
+                 "E、F、G、J、K、L、M、N、P、Q、R、S、T、U、H、V、W、Y、(Y)）"},
         Rejected{"195/65R15 91",
-                 "タイヤサイズ '195/65R15 91' のロードインデックス 91 "
-                 "の後に速度記号（L、M、N、P、Q、R、S、T、U、H、V、W、Y）が必要です"},
-        Rejected{"195/65R15 59H", "タイヤサイズ '195/65R15 59H' のロードインデックス 59 "
-                                  "は表にありません（60〜126）"},
-        Rejected{"195/65R15 127H", "タイヤサイズ '195/65R15 127H' のロードインデックス 127 "
-                                   "は表にありません（60〜126）"},
+                 "タイヤサイズ '195/65R15 91' のロードインデックス 91 の後に速度記号（A1〜A8、B、"
+                 "C、D、E、F、G、J、K、L、M、N、P、Q、R、S、T、U、H、V、W、Y）が必要です"},
+        Rejected{"195/65R15 151H", "タイヤサイズ '195/65R15 151H' のロードインデックス 151 "
+                                   "は表にありません（0〜150）"},
+        Rejected{"195/65R15 91/300H", "タイヤサイズ '195/65R15 91/300H' のロードインデックス "
+                                      "300 は表にありません（0〜150）"},
+        Rejected{"195/65R15 91/H", "タイヤサイズ '195/65R15 91/H' のロードインデックス 91/ "
+                                   "の後に複輪のロードインデックスが必要です（例 104/101S）"},
         Rejected{"195/65R15 91(V", "タイヤサイズ '195/65R15 91(V' の速度記号 '(V' の後に ')' "
                                    "が必要です"},
+        Rejected{"225/45ZR17 (94Y", "タイヤサイズ '225/45ZR17 (94Y' のサービス表示 '(94Y' の後に "
+                                    "')' が必要です"},
         Rejected{"195/65R15 91H SUV", "タイヤサイズ '195/65R15 91H SUV' の 'SUV' "
-                                      "が読めません（例 195/65R15 91H XL）"},
+                                      "が読めません（例 195/65R15 91H XL、145R12 6PR LT）"},
+        Rejected{"195/65R15 91H XL XL",
+                 "タイヤサイズ '195/65R15 91H XL XL' の 'XL' が二度あります"},
+        Rejected{"LT265/75R16 123/120S LT",
+                 "タイヤサイズ 'LT265/75R16 123/120S LT' の 'LT' が二度あります"},
+        Rejected{"145R12 40PR",
+                 "タイヤサイズ '145R12 40PR' のプライレーティング 40 は範囲外です（2〜30）"},
+        Rejected{"7.50R16",
+                 "タイヤサイズ '7.50R16' は幅をインチで書くサイズで、外径が決まらないため"
+                 "読めません（例 195/80R15、31x10.50R15）"},
+        Rejected{"61x10.50R15",
+                 "タイヤサイズ '61x10.50R15' の外径 61 インチは範囲外です（20〜60）"},
+        Rejected{"31x10.555R15", "タイヤサイズ '31x10.555R15' のタイヤ幅 10.555 は 0.01 "
+                                 "インチ単位で書きます（例 31x10.50R15 の 10.50）"},
+        Rejected{"31x10.50-15", "タイヤサイズ '31x10.50-15' のタイヤ幅 10.50 の後に R "
+                                "とホイール径が必要です（例 31x10.50R15）"},
+        Rejected{"31x10.50R15C", "タイヤサイズ '31x10.50R15C' の 'C' "
+                                 "はメートル表記のサイズにだけ付きます（例 215/65R16C）"},
         Rejected{"195/65R15\xff", "タイヤサイズに UTF-8 として読めないバイトがあります（10 "
                                   "バイト目）"},
         Rejected{"195/65R15 ９１Ｈ★", "タイヤサイズ '195/65R15 ９１Ｈ★' の '★' が読めません（例 "
-                                      "195/65R15 91H XL）"}));
+                                      "195/65R15 91H XL、145R12 6PR LT）"}));
 
 TEST(Size, RefusesAHugeTextAtOnceAndQuotesOnlyItsStart) {
     const std::string huge = "195/" + std::string(26000, '6') + "R15";

@@ -10,24 +10,72 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
+// A whole number as a JSON integer (a load of 615 kg, a width of 195 mm), any other as it is
+// (46.2 kg, 266.7 mm).
+Json measure(double value) {
+    const auto whole = static_cast<long long>(value);
+    return static_cast<double>(whole) == value ? Json(whole) : Json(value);
+}
+
+const char* formName(tyre::SizeForm form) {
+    switch (form) {
+    case tyre::SizeForm::Metric:
+        return "metric";
+    case tyre::SizeForm::NoAspect:
+        return "no_aspect";
+    case tyre::SizeForm::Flotation:
+        return "flotation";
+    }
+    return "";
+}
+
+Json prefixJson(tyre::SizePrefix prefix) {
+    switch (prefix) {
+    case tyre::SizePrefix::P:
+        return "P";
+    case tyre::SizePrefix::LT:
+        return "LT";
+    case tyre::SizePrefix::None:
+        break;
+    }
+    return nullptr;
+}
+
 Json tyreJson(const tyre::TyreFacts& facts) {
     const tyre::Size& size = facts.size;
     const tyre::Geometry& geometry = facts.geometry;
     Json json = {{"size", size.normalised()},
-                 {"width_mm", size.width_mm},
+                 {"form", formName(size.form)},
+                 {"construction", size.zr ? "ZR" : "R"},
+                 {"prefix", prefixJson(size.prefix)},
+                 {"light_truck", size.prefix == tyre::SizePrefix::LT || size.light_truck},
+                 {"commercial", size.commercial},
+                 {"extra_load", size.extra_load},
+                 {"width_mm", measure(size.width_mm)},
                  {"aspect_percent", size.aspect_percent},
-                 {"wheel_inch", size.wheel_inch},
-                 {"sidewall_mm", geometry.sidewall_mm},
-                 {"diameter_mm", geometry.diameter_mm},
-                 {"circumference_mm", geometry.circumference_mm},
-                 {"revolutions_per_km", geometry.revolutions_per_km}};
+                 {"wheel_inch", size.wheel_inch}};
+    if (size.form == tyre::SizeForm::Flotation) {
+        json["aspect_percent"] = nullptr;
+        json["diameter_inch"] = measure(size.flotation_diameter_tenths / 10.0);
+        json["width_inch"] = measure(size.flotation_width_hundredths / 100.0);
+    }
+    json["ply_rating"] = size.ply_rating ? Json(*size.ply_rating) : Json(nullptr);
+    json["sidewall_mm"] = geometry.sidewall_mm;
+    json["diameter_mm"] = geometry.diameter_mm;
+    json["circumference_mm"] = geometry.circumference_mm;
+    json["revolutions_per_km"] = geometry.revolutions_per_km;
     if (size.load_index) {
         json["load_index"] = *size.load_index;
-        json["load_kg"] = *size.load_kg;
+        json["load_kg"] = measure(*size.load_kg);
+    }
+    if (size.dual_load_index) {
+        json["dual_load_index"] = *size.dual_load_index;
+        json["dual_load_kg"] = measure(*size.dual_load_kg);
     }
     if (size.speed) {
         json["speed_symbol"] = size.speed->symbol;
         json["speed_kmh"] = size.speed->kmh;
+        json["speed_above"] = size.speed->above;
     }
     return json;
 }

@@ -3,8 +3,11 @@
 #include "calc/list_items.h"
 #include "calc/memory_field_set.h"
 #include "calc/recalculate.h"
+#include "tyre/geometry.h"
+#include "tyre/number_text.h"
 #include "tyre/size.h"
 
+#include <optional>
 #include <ostream>
 
 namespace tavrino::cli {
@@ -13,32 +16,64 @@ using calc::Field;
 
 namespace {
 
-// The size as printed on a sidewall; its width goes to the pass as the width edit's text and
-// its aspect ratio and wheel must be entries of the window's lists.
-void setTyre(calc::MemoryFieldSet& fields, const std::string& text, Field width, Field aspect,
-             Field wheel) {
-    const tyre::Size size = tyre::parseSize(text);
-    const auto choose = [&](Field list, int value, const char* caption) {
-        const calc::ItemList items = *calc::listOf(list);
-        const std::string item = std::to_string(value);
-        if (!items.holds(item)) {
-            throw BadTyre("'" + text + "' の" + caption + " " + item + " は選べません（" +
-                          std::string(items.items.front()) + "〜" +
-                          std::string(items.items.back()) + "）");
-        }
-        fields.set(list, item);
+// Why the window could not hold the size ("偏平率 25"), or nothing when it could: its width
+// goes to the pass as the width edit's text, its aspect ratio and wheel must be entries of the
+// window's lists.
+std::optional<std::string> outsideTheWindow(const tyre::Size& size) {
+    if (size.form == tyre::SizeForm::Flotation) {
+        return "インチ表記のサイズ";
+    }
+    if (size.form == tyre::SizeForm::NoAspect) {
+        return "偏平率の表示がないサイズ";
+    }
+    const auto missing = [](Field list, int value) {
+        return !calc::listOf(list)->holds(std::to_string(value));
     };
-    fields.set(width, std::to_string(size.width_mm));
-    choose(aspect, size.aspect_percent, "偏平率");
-    choose(wheel, size.wheel_inch, "ホイールサイズ");
+    if (missing(Field::ComboBox1, size.aspect_percent)) {
+        return "偏平率 " + std::to_string(size.aspect_percent);
+    }
+    if (missing(Field::ComboBox3, size.wheel_inch)) {
+        return "ホイールサイズ " + std::to_string(size.wheel_inch);
+    }
+    return std::nullopt;
+}
+
+void setTyre(calc::MemoryFieldSet& fields, const tyre::Size& size, Field width, Field aspect,
+             Field wheel) {
+    fields.set(width, std::to_string(static_cast<int>(size.width_mm)));
+    fields.set(aspect, std::to_string(size.aspect_percent));
+    fields.set(wheel, std::to_string(size.wheel_inch));
+}
+
+// The two diameters as the window prints them, for sizes it cannot show, and why not.
+void printDiameters(const Comparison& comparison, const tyre::Size& standard,
+                    const tyre::Size& other, const std::string& why, std::ostream& out) {
+    out << "標準タイヤ " << comparison.standard << "  タイヤ外径 "
+        << tyre::shortestText(tyre::geometryOf(standard).diameter_mm) << '\n'
+        << "比較タイヤ " << comparison.comparison << "  タイヤ外径 "
+        << tyre::shortestText(tyre::geometryOf(other).diameter_mm) << '\n'
+        << "（" << why << " はウィンドウの一覧にないので、ウィンドウの比較の行はありません）\n";
 }
 
 } // namespace
 
 void printReport(const Comparison& comparison, std::ostream& out) {
+    const tyre::Size standard = tyre::parseSize(comparison.standard);
+    const tyre::Size other = tyre::parseSize(comparison.comparison);
+    const auto why =
+        outsideTheWindow(standard) ? outsideTheWindow(standard) : outsideTheWindow(other);
+    if (why) {
+        if (!comparison.speed.empty() || !comparison.distance.empty() ||
+            !comparison.litres.empty()) {
+            throw BadTyre(*why + " はウィンドウの一覧にないので、--speed、--distance、--litres "
+                                 "は使えません（--details で比較できます）");
+        }
+        printDiameters(comparison, standard, other, *why, out);
+        return;
+    }
     calc::MemoryFieldSet fields;
-    setTyre(fields, comparison.standard, Field::Edit1, Field::ComboBox1, Field::ComboBox3);
-    setTyre(fields, comparison.comparison, Field::Edit2, Field::ComboBox2, Field::ComboBox4);
+    setTyre(fields, standard, Field::Edit1, Field::ComboBox1, Field::ComboBox3);
+    setTyre(fields, other, Field::Edit2, Field::ComboBox2, Field::ComboBox4);
     fields.set(Field::Edit8, comparison.speed);
     fields.set(Field::Edit13, comparison.distance);
     fields.set(Field::Edit5, comparison.litres);

@@ -6,7 +6,8 @@
 
 namespace tavrino::cli {
 
-// A tyre text the tool cannot read, such as "195/66R15" (66 is not an aspect ratio of the list).
+// Readings (--speed, --distance, --litres) for sizes the window's lists cannot hold, such as
+// "195/66R15" (66 is not an aspect ratio of the list): only the window's pass reads them.
 class BadTyre : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -21,8 +22,10 @@ struct Comparison {
 };
 
 // Runs one pass over the two tyres and readings and prints what the window would show, under
-// the window's captions. Throws tyre::InputError for a text that is no tyre size, BadTyre for a
-// size the window's lists cannot hold, or the error that ended the pass.
+// the window's captions. A size the window's lists cannot hold ("225/25R20", "145R12") gets its
+// diameter and a line saying why the window's comparison is missing. Throws tyre::InputError
+// for a text that is no tyre size, BadTyre for readings given with such a size, or the error
+// that ended the pass.
 void printReport(const Comparison& comparison, std::ostream& out);
 
 } // namespace tavrino::cli

@@ -127,8 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"help", "--help", 0, ""},
                       ExitCase{"pass_error", "195/65R15 205/55R16 --distance 1000 --litres 0", 1,
                                "tavrino-cli: 0 による浮動小数点数除算.\n"},
-                      ExitCase{"tyre_off_the_lists", "195/66R15 205/55R16", 2,
-                               "tavrino-cli: '195/66R15' の偏平率 66 は選べません（30〜100）\n"},
+                      ExitCase{"tyre_off_the_lists", "195/66R15 205/55R16", 0, ""},
+                      ExitCase{"reading_off_the_lists", "195/66R15 205/55R16 --speed 100", 2,
+                               "tavrino-cli: 偏平率 66 はウィンドウの一覧にないので、--speed、"
+                               "--distance、--litres は使えません（--details で比較できます）\n"},
                       ExitCase{"one_tyre", "195/65R15", 2,
                                "tavrino-cli: 標準タイヤと比較タイヤを指定してください（例 "
                                "195/65R15 205/55R16。または --batch か --alternatives）\n",
@@ -250,10 +252,12 @@ TEST(CliProcess, JsonKeepsTheContract) {
                                 "speedometer", "inspection_japan", "unece_r39", "warnings"}));
     EXPECT_EQ(
         keys(report["standard"]),
-        (std::vector<std::string>{"size", "width_mm", "aspect_percent", "wheel_inch", "sidewall_mm",
-                                  "diameter_mm", "circumference_mm", "revolutions_per_km",
-                                  "load_index", "load_kg", "speed_symbol", "speed_kmh"}));
-    EXPECT_EQ(report["comparison"]["size"], "205/55R16");
+        (std::vector<std::string>{
+            "size",       "form",        "construction", "prefix",           "light_truck",
+            "commercial", "extra_load",  "width_mm",     "aspect_percent",   "wheel_inch",
+            "ply_rating", "sidewall_mm", "diameter_mm",  "circumference_mm", "revolutions_per_km",
+            "load_index", "load_kg",     "speed_symbol", "speed_kmh",        "speed_above"}));
+    EXPECT_EQ(report["comparison"]["size"], "205/55R16 91V");
     EXPECT_EQ(report["comparison"]["diameter_mm"], 631.9);
     EXPECT_EQ(report["comparison"]["speed_kmh"], 240);
     EXPECT_EQ(report["difference_mm"], -2.6);
@@ -301,9 +305,10 @@ TEST(CliProcess, BadArgumentsExitTwoNamingTheArgument) {
     const std::pair<std::string, std::string> cases[] = {
         {"'195/65R15 91X' 205/55R16",
          "tavrino-cli: 標準タイヤ: タイヤサイズ '195/65R15 91X' の速度記号 'X' "
-         "は表にありません（L、M、N、P、Q、R、S、T、U、H、V、W、Y、(Y)）\n"},
-        {"195/65R15 '205/55R16 127V'", "tavrino-cli: 比較タイヤ: タイヤサイズ '205/55R16 127V' "
-                                       "のロードインデックス 127 は表にありません（60〜126）\n"},
+         "は表にありません（A1〜A8、B、C、D、E、F、G、J、K、L、M、N、P、Q、R、S、T、U、H、V、W、Y、"
+         "(Y)）\n"},
+        {"195/65R15 '205/55R16 151V'", "tavrino-cli: 比較タイヤ: タイヤサイズ '205/55R16 151V' "
+                                       "のロードインデックス 151 は表にありません（0〜150）\n"},
         {"--alternatives 195/65R15 --within abc",
          "tavrino-cli: --within: 許容差 'abc' は数ではありません（% で、例 3）\n"},
         {"--alternatives 195/65R15 --within=-1",

@@ -10,9 +10,12 @@ Json mountedJson(const tyre::MountedTyre& tyre) {
     Json json = {{"rim_width_in", tyre.wheel.width_in},
                  {"offset_mm", tyre.wheel.offset_mm},
                  {"section_width_mm", tyre.section_width_mm},
-                 {"measuring_rim_in", tyre.measuring_rim_in},
+                 {"measuring_rim_in", nullptr},
                  {"approved_rim_in", nullptr},
                  {"rim_approved", nullptr}};
+    if (tyre.measuring_rim_in) {
+        json["measuring_rim_in"] = *tyre.measuring_rim_in;
+    }
     if (tyre.approved_rim_in) {
         json["approved_rim_in"] = {tyre.approved_rim_in->low_in, tyre.approved_rim_in->high_in};
     }

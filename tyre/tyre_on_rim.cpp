@@ -52,7 +52,10 @@ constexpr PublishedRange publishedRanges[] = {
 
 } // namespace
 
-double measuringRimIn(const Size& size) {
+std::optional<double> measuringRimIn(const Size& size) {
+    if (size.form == SizeForm::Flotation) {
+        return std::nullopt;
+    }
     const double inches = size.width_mm * measuringRimRatio(size.aspect_percent) / mmPerInch;
     return std::round(inches * 2) / 2;
 }
@@ -77,7 +80,8 @@ double sectionWidthHundredths(const Size& size, double rimIn) {
     // widths in mm (a rim width code times 25.4); A1 is here the measuring rim, so that on
     // it the section width is the nominal one. In hundredths of a mm every term is whole:
     // 0.4 × 25.4 mm is 1016 of them an inch, and rims go in half inches.
-    return 100.0 * size.width_mm + 1016 * (rimIn - measuringRimIn(size));
+    const std::optional<double> measuring = measuringRimIn(size);
+    return 100.0 * size.width_mm + (measuring ? 1016 * (rimIn - *measuring) : 0);
 }
 
 } // namespace tavrino::tyre

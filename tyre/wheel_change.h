@@ -14,8 +14,8 @@ namespace tavrino::tyre {
 // A tyre on the wheel it is mounted on.
 struct MountedTyre {
     Wheel wheel;
-    double section_width_mm = 0; // on this wheel's rim
-    double measuring_rim_in = 0;
+    double section_width_mm = 0;            // on this wheel's rim
+    std::optional<double> measuring_rim_in; // none where the tables give no rule
     std::optional<RimRange> approved_rim_in;
     std::optional<bool> rim_approved; // none where no published range exists
 };

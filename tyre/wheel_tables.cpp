@@ -19,6 +19,10 @@ std::string offsetText(double mm) {
     return (mm < 0 ? "-" : "+") + shortestText(std::fabs(mm));
 }
 
+std::string measuringText(const MountedTyre& tyre) {
+    return tyre.measuring_rim_in ? rimText(*tyre.measuring_rim_in) : "不明";
+}
+
 std::string approvedText(const MountedTyre& tyre) {
     return tyre.approved_rim_in ? rimText(tyre.approved_rim_in->low_in) + "〜" +
                                       rimText(tyre.approved_rim_in->high_in)
@@ -60,7 +64,7 @@ WheelTables wheelTables(const WheelChange& change) {
         {"", "標準タイヤ", "比較タイヤ"},
         {{"ホイール", a.wheel.normalised(), b.wheel.normalised()},
          {"インセット (mm)", offsetText(a.wheel.offset_mm), offsetText(b.wheel.offset_mm)},
-         {"測定リム幅", rimText(a.measuring_rim_in), rimText(b.measuring_rim_in)},
+         {"測定リム幅", measuringText(a), measuringText(b)},
          {"適用リム幅", approvedText(a), approvedText(b)},
          {"適用リム幅の判定", approvalText(a), approvalText(b)},
          {"タイヤ断面幅 (mm)", fixedText(a.section_width_mm, 1),
@@ -75,6 +79,10 @@ WheelTables wheelTables(const WheelChange& change) {
     tables.notes.push_back(
         "タイヤ断面幅は測定リムでの公称幅から UN R30 の式（リム幅 1 mm で 0.4 mm）"
         "で求めた値で、銘柄ごとの実寸とは違います");
+    if (!a.measuring_rim_in || !b.measuring_rim_in) {
+        tables.notes.push_back("測定リムが不明なタイヤ（インチ表記のサイズ）の断面幅は、"
+                               "リム幅によらず公称幅としています");
+    }
     if (change.protrusion) {
         const Protrusion& p = *change.protrusion;
         const double limit = tyreProtrusionAllowanceMm;

@@ -110,6 +110,7 @@ TEST(TyreOnRim, MeasuringRimsArePublishedOnes) {
         SCOPED_TRACE(size);
         EXPECT_EQ(measuringRimIn(parseSize(size)), rim);
     }
+    EXPECT_FALSE(measuringRimIn(parseSize("31x10.50R15"))); // listed size by size
     const auto range = approvedRimIn(parseSize("245/40R19"));
     ASSERT_TRUE(range);
     EXPECT_EQ(range->low_in, 8);
@@ -122,6 +123,7 @@ TEST(TyreOnRim, SectionWidthGrowsTwoFifthsOfTheRim) {
     EXPECT_EQ(sectionWidthOnRim(parseSize("205/55R16"), 6.5), 205);
     EXPECT_DOUBLE_EQ(sectionWidthOnRim(parseSize("205/55R16"), 7), 205 + 0.4 * 12.7);
     EXPECT_DOUBLE_EQ(sectionWidthOnRim(parseSize("205/55R16"), 5.5), 205 - 0.4 * 25.4);
+    EXPECT_EQ(sectionWidthOnRim(parseSize("31x10.50R15"), 10), 266.7); // no measuring rim known
 }
 
 TEST(WheelChange, MovesTheFacesOfTheRim) {

@@ -3,6 +3,7 @@
 #include "tyre/full_width.h"
 #include "tyre/input_error.h"
 #include "tyre/load_index.h"
+#include "tyre/text_reader.h"
 
 namespace tavrino::tyre {
 
@@ -66,71 +67,9 @@ std::string Size::normalised() const {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool isLetter(char c) {
     return upper(c) >= 'A' && upper(c) <= 'Z';
 }
-
-// A cursor over the folded text, with the errors that name the size as the user typed it.
-class Reader {
-public:
-    Reader(std::string_view original, std::string_view text) : original_(original), text_(text) {}
-
-    bool atEnd() const { return at_ >= text_.size(); }
-    char peek(std::size_t ahead = 0) const {
-        return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0';
-    }
-    bool peekIs(char c) const { return upper(peek()) == c; }
-    void skip(std::size_t count = 1) { at_ += count; }
-    void skipBlanks() {
-        while (peek() == ' ') {
-            skip();
-        }
-    }
-    // Whether the word ("LT", "XL", either case) starts here.
-    bool startsWith(std::string_view word) const {
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            if (upper(peek(i)) != word[i]) {
-                return false;
-            }
-        }
-        return true;
-    }
-    bool take(std::string_view word) {
-        if (!startsWith(word)) {
-            return false;
-        }
-        at_ += word.size();
-        return true;
-    }
-    // The run of digits from here.
-    std::string_view digits() {
-        const std::size_t from = at_;
-        while (isDigit(peek())) {
-            skip();
-        }
-        return text_.substr(from, at_ - from);
-    }
-    std::string_view rest() const { return text_.substr(std::min(at_, text_.size())); }
-    // The rest up to the next blank.
-    std::string_view word() const { return rest().substr(0, rest().find(' ')); }
-
-    [[noreturn]] void fail(const std::string& what) const {
-        throw InputError("タイヤサイズ " + quoted(original_) + " の" + what);
-    }
-
-private:
-    std::string_view original_;
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
 
 // The value of a run of digits; runs longer than five are out of every range and read as 99999.
 int number(std::string_view digits) {
@@ -141,7 +80,7 @@ int number(std::string_view digits) {
     return digits.size() > 5 ? 99999 : value;
 }
 
-[[noreturn]] void failMissing(Reader& reader, const std::string& caption, const char* example) {
+[[noreturn]] void failMissing(TextReader& reader, const std::string& caption, const char* example) {
     const std::string_view rest = reader.rest();
     reader.fail(
         caption + "が読めません：" +
@@ -149,14 +88,14 @@ int number(std::string_view digits) {
         "（例 " + example + "）");
 }
 
-void requireRange(Reader& reader, const std::string& caption, const std::string& value, int number,
-                  int low, int high, const char* unit) {
+void requireRange(TextReader& reader, const std::string& caption, const std::string& value,
+                  int number, int low, int high, const char* unit) {
     if (number < low || number > high) {
         reader.fail(caption + " " + value + unit + "は範囲外です" + rangeText(low, high));
     }
 }
 
-int readPart(Reader& reader, const char* caption, const char* example, int low, int high,
+int readPart(TextReader& reader, const char* caption, const char* example, int low, int high,
              const char* unit) {
     const std::string_view digits = reader.digits();
     if (digits.empty()) {
@@ -168,7 +107,7 @@ int readPart(Reader& reader, const char* caption, const char* example, int low, 
 }
 
 // A load index of the table, first or second of "80/78N".
-int readLoadIndex(Reader& reader, std::optional<int>& index, std::optional<double>& kg) {
+int readLoadIndex(TextReader& reader, std::optional<int>& index, std::optional<double>& kg) {
     const std::string_view digits = reader.digits();
     const int value = number(digits);
     if (!loadKg(value)) {
@@ -181,7 +120,7 @@ int readLoadIndex(Reader& reader, std::optional<int>& index, std::optional<doubl
 }
 
 // "91H", "91(V)", "104/101S", and in brackets as a whole, "(94Y)".
-void readServiceDescription(Reader& reader, Size& size) {
+void readServiceDescription(TextReader& reader, Size& size) {
     size.service_bracketed = reader.peek() == '(';
     if (size.service_bracketed) {
         reader.skip();
@@ -232,7 +171,7 @@ void readServiceDescription(Reader& reader, Size& size) {
 }
 
 // "31x10.50R15": the outer diameter (whole inches or tenths) read, then the width in inches.
-void readFlotation(Reader& reader, Size& size, std::string_view whole) {
+void readFlotation(TextReader& reader, Size& size, std::string_view whole) {
     int tenths = number(whole) * 10;
     std::string shown(whole);
     if (reader.peek() == '.') {
@@ -279,7 +218,7 @@ void readFlotation(Reader& reader, Size& size, std::string_view whole) {
 
 // What stands after the wheel, in any order, each once: the service description, "XL"/"RF",
 // the ply rating "6PR" and "LT".
-void readMarkers(Reader& reader, Size& size) {
+void readMarkers(TextReader& reader, Size& size) {
     bool seenService = false, seenPly = false;
     while (true) {
         reader.skipBlanks();
@@ -338,7 +277,7 @@ Size parseSize(std::string_view text) {
                          std::to_string(folded.characters) + " 文字。" +
                          std::to_string(longestSizeText) + " 文字まで）");
     }
-    Reader reader(text, folded.text);
+    TextReader reader("タイヤサイズ", text, folded.text);
     Size size;
     reader.skipBlanks();
     if (reader.take("LT")) {

@@ -4,6 +4,7 @@
 #include "tyre/full_width.h"
 #include "tyre/input_error.h"
 #include "tyre/number_text.h"
+#include "tyre/text_reader.h"
 
 #include <cmath>
 
@@ -24,14 +25,6 @@ std::string Wheel::normalised() const {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // The signs and the times sign as typed in Japanese text, in ASCII.
 std::string asciiSigns(std::string text) {
     const std::pair<std::string_view, char> signs[] = {
@@ -45,62 +38,13 @@ std::string asciiSigns(std::string text) {
     return text;
 }
 
-// A cursor over the folded text, with the errors that name the wheel as the user typed it.
-class Reader {
-public:
-    Reader(std::string_view original, std::string_view text) : original_(original), text_(text) {}
-
-    bool atEnd() const { return at_ >= text_.size(); }
-    char peek() const { return atEnd() ? '\0' : text_[at_]; }
-    void skip() { ++at_; }
-    void skipBlanks() {
-        while (peek() == ' ') {
-            skip();
-        }
-    }
-    // A word in either case ("ET", "JJ") or a Japanese one ("インセット").
-    bool take(std::string_view word) {
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            if (at_ + i >= text_.size() || upper(text_[at_ + i]) != word[i]) {
-                return false;
-            }
-        }
-        at_ += word.size();
-        return true;
-    }
-    // "7", "6.5", "114.3": digits with at most one decimal point between digits.
-    std::string_view number() {
-        const std::size_t from = at_;
-        while (isDigit(peek())) {
-            skip();
-        }
-        if (at_ > from && peek() == '.' && at_ + 1 < text_.size() && isDigit(text_[at_ + 1])) {
-            skip();
-            while (isDigit(peek())) {
-                skip();
-            }
-        }
-        return text_.substr(from, at_ - from);
-    }
-    std::string_view rest() const { return text_.substr(std::min(at_, text_.size())); }
-
-    [[noreturn]] void fail(const std::string& what) const {
-        throw InputError("ホイール " + quoted(original_) + " の" + what);
-    }
-
-private:
-    std::string_view original_;
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
-
 double valueOf(std::string_view digits) {
     const numtext::DecimalToDouble converted = numtext::decimalToDouble(digits);
     return converted.inRange ? converted.value : HUGE_VAL;
 }
 
 // An offset's digits with their sign, in mm to 0.1 mm and within ±100 mm.
-double offsetOf(Reader& reader, std::string_view digits, double sign) {
+double offsetOf(TextReader& reader, std::string_view digits, double sign) {
     const std::string text = (sign < 0 ? "-" : "+") + std::string(digits);
     const double offset = sign * valueOf(digits);
     if (std::fabs(offset) > largestOffsetMm) {
@@ -114,9 +58,9 @@ double offsetOf(Reader& reader, std::string_view digits, double sign) {
 }
 
 // The offset after its sign or word: "48" of "+48", of "インセット48".
-double readOffset(Reader& reader, double sign, const char* how) {
+double readOffset(TextReader& reader, double sign, const char* how) {
     reader.skipBlanks();
-    const std::string_view digits = reader.number();
+    const std::string_view digits = reader.decimal();
     if (digits.empty()) {
         reader.fail(std::string(how) + "の後に mm の数が必要です（例 7J+48、8J アウトセット10）");
     }
@@ -136,10 +80,10 @@ Wheel parseWheel(std::string_view text) {
                          std::to_string(folded.characters) + " 文字。" +
                          std::to_string(longestWheelText) + " 文字まで）");
     }
-    Reader reader(text, ascii);
+    TextReader reader("ホイール", text, ascii);
     Wheel wheel;
     reader.skipBlanks();
-    std::string_view width = reader.number();
+    std::string_view width = reader.decimal();
     if (width.empty()) {
         reader.fail("リム幅が読めません：" + quoted(reader.rest()) +
                     " は数字ではありません（例 7J+48 の 7）");
@@ -156,7 +100,7 @@ Wheel parseWheel(std::string_view text) {
         }
         wheel.diameter_inch = static_cast<int>(diameter);
         reader.skipBlanks();
-        width = reader.number();
+        width = reader.decimal();
         if (width.empty()) {
             reader.fail("リム幅が読めません：" + quoted(reader.rest()) +
                         " は数字ではありません（例 17x7J+48 の 7）");
@@ -212,12 +156,12 @@ Wheel parseWheel(std::string_view text) {
         } else if (isDigit(reader.peek())) {
             // "5-114.3", "5H-114.3", "5/114.3", "5x114.3": a bolt pattern; a number alone is
             // the inset, as in "16×6.5J 5-114.3 50".
-            const std::string_view first = reader.number();
+            const std::string_view first = reader.decimal();
             const bool holes = reader.take("H");
             const char separator = upper(reader.peek());
             if (separator == '-' || separator == '/' || separator == 'X') {
                 reader.skip();
-                const std::string_view pcd = reader.number();
+                const std::string_view pcd = reader.decimal();
                 if (pcd.empty()) {
                     reader.fail("ボルト穴 " + std::string(first) +
                                 " の後に P.C.D. が必要です（例 5-114.3）");

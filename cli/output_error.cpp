@@ -1,7 +1,8 @@
 #include "cli/output_error.h"
 
+#include "cli/system_error_text.h"
+
 #include <cerrno>
-#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -14,7 +15,7 @@ void requireWritten(const std::ostream& out) {
     const int error = errno;
     std::string message = "結果を書き込めません";
     if (error != 0)
-        message += std::string("（") + std::strerror(error) + "）";
+        message += "（" + systemErrorText(error) + "）";
     throw OutputError(message);
 }
 

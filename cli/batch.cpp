@@ -68,7 +68,7 @@ Json answerTo(const LineReader::Line& line, std::size_t lineLimit) {
 
 } // namespace
 
-int runBatch(std::istream& in, std::ostream& out, std::size_t lineLimit) {
+ExitStatus runBatch(std::istream& in, std::ostream& out, std::size_t lineLimit) {
     bool anyBad = false;
     long lineNumber = 0;
     LineReader lines(in, lineLimit);
@@ -86,7 +86,7 @@ int runBatch(std::istream& in, std::ostream& out, std::size_t lineLimit) {
     }
     out.flush();
     requireWritten(out);
-    return anyBad ? 1 : 0;
+    return anyBad ? ExitStatus::passFailed : ExitStatus::done;
 }
 
 } // namespace tavrino::cli

@@ -3,6 +3,8 @@
 #include "cli/argument_errors.h"
 #include "cli/batch.h"
 #include "cli/details_text.h"
+#include "cli/exit_status.h"
+#include "cli/help_text.h"
 #include "cli/output_error.h"
 #include "cli/report_json.h"
 #include "cli/tyre_report.h"
@@ -38,12 +40,12 @@ void refuseWith(const CLI::Option* option, bool present, const char* other) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Tavrino: タイヤサイズの比較（外径、メーター補正、燃費、車検の速度計検査、"
-                 "インチアップ候補）"};
-    app.set_help_flag("-h,--help", "この説明を表示して終了する");
-    app.set_version_flag("--version", "tavrino-cli " TAVRINO_VERSION,
-                         "バージョンを表示して終了する");
-    app.footer("終了ステータス: 0 計算できた、1 計算のエラーか読めない行があった、2 引数の誤り、"
-               "3 結果を書き込めない");
+                 "インチアップ候補）",
+                 "tavrino-cli"};
+    cli::describeInJapanese(app);
+    bool help = false, version = false;
+    app.add_flag("-h,--help", help, "この説明を表示して終了する");
+    app.add_flag("--version", version, "バージョンを表示して終了する");
     // Unknown arguments are refused below, in Japanese like every other message.
     app.allow_extras();
     bool batch = false, details = false, json = false;
@@ -63,9 +65,9 @@ int main(int argc, char** argv) {
                            : "'" + text + "' は小数点に使えません（. か , を指定してください）";
             });
     auto* standard =
-        app.add_option("standard", comparison.standard,
+        app.add_option("標準タイヤ", comparison.standard,
                        "標準タイヤ（例 195/65R15、195/65R15 91H、２０５／５５Ｒ１６）");
-    auto* other = app.add_option("comparison", comparison.comparison, "比較タイヤ（例 205/55R16）");
+    auto* other = app.add_option("比較タイヤ", comparison.comparison, "比較タイヤ（例 205/55R16）");
     auto* speed = app.add_option("--speed", comparison.speed, "車のメーターの時速 (Km/h)");
     auto* distance = app.add_option("--distance", comparison.distance, "車のメーターの距離 (Km)");
     auto* litres = app.add_option("--litres", comparison.litres,
@@ -102,13 +104,19 @@ int main(int argc, char** argv) {
         "今のタイヤの外側からフェンダーまでの隙間 mm、内側が正。比較タイヤのはみ出しと保安基準"
         "の判定を出す（例 --clearance 5）");
     const std::string usageHint = "\n使い方は tavrino-cli --help で表示します";
-    const auto fail = [](const std::string& message, int status) {
+    const auto fail = [](const std::string& message, cli::ExitStatus status) {
         std::cerr << "tavrino-cli: " << message << '\n';
-        return status;
+        return static_cast<int>(status);
     };
     std::string argument; // the argument being read, for the message of a bad one
     try {
         app.parse(argc, argv);
+        if (help || version) {
+            std::cout << (help ? app.help() : "tavrino-cli " TAVRINO_VERSION "\n");
+            std::cout.flush();
+            cli::requireWritten(std::cout);
+            return static_cast<int>(cli::ExitStatus::done);
+        }
         if (!app.remaining().empty()) {
             throw cli::ArgumentError("'" + app.remaining().front() + "' は使えない引数です");
         }
@@ -149,7 +157,7 @@ int main(int argc, char** argv) {
             numtext::setDecimalSeparator(separator.front());
         }
         if (batch) {
-            return cli::runBatch(std::cin, std::cout);
+            return static_cast<int>(cli::runBatch(std::cin, std::cout));
         }
         if (finding) {
             tyre::FinderOptions options;
@@ -194,20 +202,18 @@ int main(int argc, char** argv) {
         }
         std::cout.flush();
         cli::requireWritten(std::cout);
-        return 0;
-    } catch (const CLI::Success& e) {
-        return app.exit(e); // --help, --version
+        return static_cast<int>(cli::ExitStatus::done);
     } catch (const CLI::ParseError& e) {
-        return fail(cli::inJapanese(e) + usageHint, 2);
+        return fail(cli::inJapanese(e) + usageHint, cli::ExitStatus::badArguments);
     } catch (const cli::ArgumentError& e) {
-        return fail(e.what() + usageHint, 2);
+        return fail(e.what() + usageHint, cli::ExitStatus::badArguments);
     } catch (const tyre::InputError& e) {
-        return fail(argument + ": " + e.what(), 2);
+        return fail(argument + ": " + e.what(), cli::ExitStatus::badArguments);
     } catch (const cli::BadTyre& e) {
-        return fail(e.what(), 2);
+        return fail(e.what(), cli::ExitStatus::badArguments);
     } catch (const cli::OutputError& e) {
-        return fail(e.what(), 3);
+        return fail(e.what(), cli::ExitStatus::cannotWrite);
     } catch (const numtext::Exception& e) {
-        return fail(numtext::displayText(e.message()), 1);
+        return fail(numtext::displayText(e.message()), cli::ExitStatus::passFailed);
     }
 }

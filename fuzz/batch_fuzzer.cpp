@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tavrino::numtext::setDecimalSeparator('.');
     std::istringstream in(input);
     std::ostringstream out;
-    const int status = tavrino::cli::runBatch(in, out, lineLimit);
+    const auto status = tavrino::cli::runBatch(in, out, lineLimit);
 
     std::size_t lines = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
     if (!input.empty() && input.back() != '\n')
@@ -47,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     check(count == lines, "one answer per line");
-    check(status == (anyBad ? 1 : 0), "status says whether a line was bad");
+    check(status ==
+              (anyBad ? tavrino::cli::ExitStatus::passFailed : tavrino::cli::ExitStatus::done),
+          "status says whether a line was bad");
     return 0;
 }

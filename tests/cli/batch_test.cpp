@@ -11,7 +11,7 @@ namespace tavrino::cli {
 namespace {
 
 struct BatchResult {
-    int status;
+    ExitStatus status;
     std::vector<std::string> lines;
 };
 
@@ -32,7 +32,7 @@ TEST(Batch, AnswersAFullComparisonWithTheTextsTheWindowShows) {
         batch(R"({"Edit1":"195","ComboBox1":"65","ComboBox3":"15","Edit2":"205","ComboBox2":"55",)"
               R"("ComboBox4":"16","Edit8":"100","Edit13":"1000","Edit5":"40"})"
               "\n");
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, ExitStatus::done);
     ASSERT_EQ(result.lines.size(), 1u);
     EXPECT_EQ(
         result.lines[0],
@@ -48,7 +48,8 @@ TEST(Batch, ReportsThePassErrorWithWhatThePassLeft) {
               "\n"
               R"({"Edit1":"abc"})"
               "\n");
-    EXPECT_EQ(result.status, 0) << "a pass that ends in an error is an answer, not bad input";
+    EXPECT_EQ(result.status, ExitStatus::done)
+        << "a pass that ends in an error is an answer, not bad input";
     ASSERT_EQ(result.lines.size(), 2u);
     EXPECT_EQ(
         result.lines[0],
@@ -78,7 +79,7 @@ TEST(Batch, ReadsLinesUpToTheLimitAndPassesOverLongerOnes) {
                           "\n"
                           R"({"Edit2":"205"})");
     std::ostringstream out;
-    EXPECT_EQ(runBatch(in, out, 16), 1);
+    EXPECT_EQ(runBatch(in, out, 16), ExitStatus::passFailed);
     std::istringstream answers(out.str());
     std::vector<nlohmann::json> lines;
     for (std::string line; std::getline(answers, line);) {
@@ -106,7 +107,7 @@ class BatchBadLine : public ::testing::TestWithParam<BadLineCase> {};
 TEST_P(BatchBadLine, GetsAnErrorLineAndTheBatchGoesOn) {
     const auto& c = GetParam();
     const auto result = batch(c.line + "\n" + R"({"Edit1":"195"})" + "\n");
-    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.status, ExitStatus::passFailed);
     ASSERT_EQ(result.lines.size(), 2u);
     const auto bad = nlohmann::json::parse(result.lines[0]);
     EXPECT_EQ(bad, (nlohmann::json{

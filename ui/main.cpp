@@ -11,7 +11,12 @@
 // needed; QApplication reads the rest of what the desktop passes it.
 int main(int argc, char* argv[]) {
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
-        std::puts("tavrino " TAVRINO_VERSION);
+        // A version that cannot be written (to a full disk, a closed output) is not shown; the
+        // status is tavrino-cli's for results it cannot write.
+        if (std::puts("tavrino " TAVRINO_VERSION) == EOF || std::fflush(stdout) != 0) {
+            std::fputs("tavrino: バージョンを書き込めません\n", stderr);
+            return 3;
+        }
         return 0;
     }
     // Without a display Qt would abort with a hint about its plugins; say what is missing.

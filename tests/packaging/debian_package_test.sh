@@ -33,7 +33,8 @@ root=$scratch/root
 echo "== $(basename "$deb")"
 dpkg-deb -f "$deb" Package Version Architecture Depends Recommends
 
-expected=(./usr/bin/tavrino-cli ./usr/share/doc/tavrino/README.md ./usr/share/doc/tavrino/copyright)
+expected=(./usr/bin/tavrino-cli ./usr/share/doc/tavrino/README.md ./usr/share/doc/tavrino/docs/CLI.md
+    ./usr/share/doc/tavrino/copyright)
 if [ "$with_window" = ON ]; then
     expected+=(
         ./usr/bin/tavrino
@@ -73,6 +74,14 @@ if [ "$with_window" = ON ]; then
     [ "$("$root/usr/bin/tavrino" --version)" = "tavrino $version" ] ||
         fail "tavrino --version does not print $version"
 fi
+# A version that cannot be written ends with status 3, as results that cannot be written do.
+programs=(tavrino-cli)
+[ "$with_window" = ON ] && programs+=(tavrino)
+for program in "${programs[@]}"; do
+    status=0
+    "$root/usr/bin/$program" --version >/dev/full 2>/dev/null || status=$?
+    [ "$status" = 3 ] || fail "$program --version to a full disk ended with status $status"
+done
 
 # The command-line tool runs from the unpacked root and answers as the built one does.
 line='{"Edit1":"195","ComboBox1":"65","ComboBox3":"15","Edit2":"205","ComboBox2":"55","ComboBox4":"16","Edit8":"100","Edit13":"1000","Edit5":"40"}'

@@ -1,5 +1,6 @@
 // Runs the built tavrino-cli as a process, the way scripts and other tools use it: what the
 // process adds to the front ends' code is its arguments, its streams and its exit status.
+#include "cli/exit_status.h"
 #include "cli/tyre_report.h"
 #include "numtext/decimal_separator.h"
 
@@ -8,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -18,6 +21,8 @@
 #include <vector>
 
 namespace {
+
+using tavrino::cli::ExitStatus;
 
 struct Outcome {
     int status;
@@ -34,6 +39,7 @@ std::string slurp(const std::string& path) {
 enum class Sink {
     file,
     full,       // /dev/full: every write fails with ENOSPC
+    closed,     // no standard output at all: writes fail with EBADF
     closedPipe, // a pipe whose reader has gone, with SIGPIPE ignored: writes fail with EPIPE
 };
 
@@ -53,9 +59,11 @@ Outcome run(const std::string& arguments, const std::string& input = "", Sink si
     int status = -1;
     switch (sink) {
     case Sink::file:
-    case Sink::full: {
-        const std::string command =
-            tool + " >'" + (sink == Sink::full ? std::string("/dev/full") : out) + "'";
+    case Sink::full:
+    case Sink::closed: {
+        const std::string command = tool + (sink == Sink::full     ? std::string(" >/dev/full")
+                                            : sink == Sink::closed ? std::string(" >&-")
+                                                                   : " >'" + out + "'");
         const int result = std::system(command.c_str());
         status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
         break;
@@ -93,73 +101,6 @@ TEST(CliProcess, PrintsTheReportOfItsArguments) {
     EXPECT_EQ(result.out, expected.str());
     EXPECT_EQ(result.err, "");
 }
-
-struct ExitCase {
-    const char* name;
-    const char* arguments;
-    int status;
-    const char* err = nullptr; // the whole standard error, where it matters
-    bool usageHint = false;    // an argument error: the pointer to --help follows the message
-};
-
-void PrintTo(const ExitCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class CliExitStatus : public ::testing::TestWithParam<ExitCase> {};
-
-// 0 for an answer, 1 for an error of the calculation, 2 for a command line it cannot take
-// (3, for results that cannot be written, is among the hostile inputs below).
-TEST_P(CliExitStatus, SaysWhatWentWrong) {
-    const ExitCase& c = GetParam();
-    const Outcome result = run(c.arguments);
-    EXPECT_EQ(result.status, c.status) << result.err;
-    if (c.err != nullptr) {
-        EXPECT_EQ(result.err, c.err + std::string(c.usageHint ? "使い方は tavrino-cli --help "
-                                                                "で表示します\n"
-                                                              : ""));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CliExitStatus,
-    ::testing::Values(ExitCase{"comparison", "195/65R15 205/55R16", 0, ""},
-                      ExitCase{"help", "--help", 0, ""},
-                      ExitCase{"pass_error", "195/65R15 205/55R16 --distance 1000 --litres 0", 1,
-                               "tavrino-cli: 0 による浮動小数点数除算.\n"},
-                      ExitCase{"tyre_off_the_lists", "195/66R15 205/55R16", 0, ""},
-                      ExitCase{"reading_off_the_lists", "195/66R15 205/55R16 --speed 100", 2,
-                               "tavrino-cli: 偏平率 66 はウィンドウの一覧にないので、--speed、"
-                               "--distance、--litres は使えません（--details で比較できます）\n"},
-                      ExitCase{"one_tyre", "195/65R15", 2,
-                               "tavrino-cli: 標準タイヤと比較タイヤを指定してください（例 "
-                               "195/65R15 205/55R16。または --batch か --alternatives）\n",
-                               true},
-                      ExitCase{"separator_of_two_characters",
-                               "--decimal-separator ab 195/65R15 205/55R16", 2,
-                               "tavrino-cli: --decimal-separator: 'ab' は小数点に使えません（. か "
-                               ", を指定してください）\n",
-                               true},
-                      // A digit, a sign or an exponent letter would change how the numbers read.
-                      ExitCase{"digit_as_separator", "--decimal-separator 1 195/65R15 205/55R16", 2,
-                               "tavrino-cli: --decimal-separator: '1' は小数点に使えません（. か , "
-                               "を指定してください）\n",
-                               true},
-                      ExitCase{"unknown_option", "--sped 100 195/65R15 205/55R16", 2,
-                               "tavrino-cli: '--sped' は使えない引数です\n", true},
-                      ExitCase{"option_without_value", "195/65R15 205/55R16 --speed", 2,
-                               "tavrino-cli: --speed の値がありません\n", true},
-                      ExitCase{"option_twice", "195/65R15 205/55R16 --speed 1 --speed 2", 2,
-                               "tavrino-cli: --speed は 1 度だけ指定できます\n", true},
-                      ExitCase{"batch_among_tyres", "--batch 195/65R15 205/55R16", 2,
-                               "tavrino-cli: --batch と '195/65R15' は一緒に使えません（--batch "
-                               "は標準入力の JSON Lines だけを読みます）\n",
-                               true},
-                      ExitCase{"batch_with_a_reading", "--batch --speed 100", 2,
-                               "tavrino-cli: --batch と --speed は一緒に使えません（--batch "
-                               "は標準入力の JSON Lines だけを読みます）\n",
-                               true}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliProcess, VersionIsTheBuildsVersion) {
     const Outcome result = run("--version");
@@ -301,42 +242,6 @@ TEST(CliProcess, AlternativesListTheRankedSizes) {
     EXPECT_EQ(out[6], "205/50R17      636.8     +2.3   +0.36               40.14  適合");
 }
 
-TEST(CliProcess, BadArgumentsExitTwoNamingTheArgument) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"'195/65R15 91X' 205/55R16",
-         "tavrino-cli: 標準タイヤ: タイヤサイズ '195/65R15 91X' の速度記号 'X' "
-         "は表にありません（A1〜A8、B、C、D、E、F、G、J、K、L、M、N、P、Q、R、S、T、U、H、V、W、Y、"
-         "(Y)）\n"},
-        {"195/65R15 '205/55R16 151V'", "tavrino-cli: 比較タイヤ: タイヤサイズ '205/55R16 151V' "
-                                       "のロードインデックス 151 は表にありません（0〜150）\n"},
-        {"--alternatives 195/65R15 --within abc",
-         "tavrino-cli: --within: 許容差 'abc' は数ではありません（% で、例 3）\n"},
-        {"--alternatives 195/65R15 --within=-1",
-         "tavrino-cli: --within: 許容差 '-1' は範囲外です（0〜50 %）\n"},
-        {"--alternatives 195/65R15 --widths 225-185",
-         "tavrino-cli: --widths: 幅の範囲 '225-185' は逆さまです（狭い方が先：185-225）\n"},
-        {"--alternatives 195/65R15 --wheels 16,31",
-         "tavrino-cli: --wheels: ホイール径の一覧 '16,31' の 31 インチは範囲外です（10〜24）\n"},
-        {"--alternatives 195/65 --limit 3",
-         "tavrino-cli: --alternatives: タイヤサイズ '195/65' の偏平率 65 の後に R（または "
-         "ZR、'-'、'/'）とホイール径が必要です（例 195/65R15）\n"},
-    };
-    for (const auto& [arguments, message] : cases) {
-        SCOPED_TRACE(arguments);
-        const Outcome result = run(arguments);
-        EXPECT_EQ(result.status, 2);
-        EXPECT_EQ(result.err, message);
-        EXPECT_EQ(result.out, "");
-    }
-    // Options out of place are refused, not ignored.
-    for (const char* arguments :
-         {"--within 3 195/65R15 205/55R16", "--alternatives 195/65R15 205/55R16",
-          "195/65R15 205/55R16 --json --speed 100", "--batch --details"}) {
-        SCOPED_TRACE(arguments);
-        EXPECT_EQ(run(arguments).status, 2);
-    }
-}
-
 // A size text of 26,000 characters once overflowed the stack of a recursive matcher.
 TEST(CliProcess, AHugeTyreArgumentIsAPlainError) {
     const Outcome result = run("195/65R15 " + std::string(26000, '5'));
@@ -345,50 +250,86 @@ TEST(CliProcess, AHugeTyreArgumentIsAPlainError) {
                               "…' が長すぎます（26000 文字。40 文字まで）\n");
 }
 
-TEST(CliProcess, HelpShowsAnExampleOfEachTyreOption) {
+TEST(CliProcess, HelpIsJapaneseWithAnExampleOfEachTyreOptionAndTheExitStatuses) {
     const Outcome help = run("--help");
     EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("使い方: tavrino-cli [オプション] [標準タイヤ] [比較タイヤ]\n"),
+              std::string::npos)
+        << help.out;
+    for (const char* english : {"Usage", "Options", "Positionals", "OPTIONS", "TEXT"}) {
+        EXPECT_EQ(help.out.find(english), std::string::npos) << english;
+    }
     for (const char* example :
          {"--details）", "--details --json）", "--alternatives 195/65R15）", "--within 2）",
           "--wheels 16,17）", "--widths 185-225）", "--limit 5）"}) {
         EXPECT_NE(help.out.find(example), std::string::npos) << example;
     }
+    EXPECT_TRUE(help.out.ends_with(tavrino::cli::exitStatusHelp() + "\n")) << help.out;
 }
 
-// Inputs an attacker or a careless user feeds the tool: each ends with the documented status,
-// one answer per line and a message that names what is wrong.
-struct HostileCase {
+// The reference of the tool gives every exit status with the meaning --help gives it.
+TEST(CliProcess, TheReferenceListsEveryExitStatus) {
+    const std::string reference = slurp(TAVRINO_SOURCE_DIR "/docs/CLI.md");
+    for (const auto& [status, meaning] : tavrino::cli::exitStatusMeanings) {
+        const std::string row =
+            "| " + std::to_string(static_cast<int>(status)) + " | " + std::string(meaning) + " |";
+        EXPECT_NE(reference.find(row), std::string::npos) << row;
+    }
+}
+
+TEST(CliProcess, WheelsOfAComparison) {
+    const Outcome result =
+        run("225/45R17 225/45R17 --wheel 17x8J+35 --new-wheel 9J+30 --clearance 5 --json");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto wheels = nlohmann::json::parse(result.out)["wheels"];
+    EXPECT_EQ(wheels["outer_change_mm"], 17.7);
+    EXPECT_EQ(wheels["protrusion"]["tyre_mm"], 5.1);
+}
+
+// Each run of the tool ends with its documented status, exactly these words on standard error
+// and its answers on standard output: the arguments a user gets wrong, and the inputs an
+// attacker or a careless user feeds it.
+struct RunCase {
     const char* name;
     std::string arguments;
-    std::string input;
-    Sink sink;
-    int status;
-    std::size_t answerLines; // lines on standard output
-    std::string message;     // found among the answers or on standard error
+    ExitStatus status;
+    std::string err; // the whole of standard error
+    // Standard input, built when the test runs: the megabyte inputs cost nothing elsewhere.
+    std::function<std::string()> input = nullptr; // none: empty
+    Sink sink = Sink::file;
+    std::optional<std::size_t> outLines = std::nullopt; // lines on standard output
+    std::string answer = "";                            // found on standard output
 };
 
-void PrintTo(const HostileCase& c, std::ostream* os) {
+void PrintTo(const RunCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class CliHostile : public ::testing::TestWithParam<HostileCase> {};
+class CliRun : public ::testing::TestWithParam<RunCase> {};
 
-TEST_P(CliHostile, EndsWithTheDocumentedStatusAnswersAndMessage) {
+TEST_P(CliRun, EndsWithTheDocumentedStatusMessageAndAnswers) {
     const auto& c = GetParam();
-    const Outcome result = run(c.arguments, c.input, c.sink);
-    EXPECT_EQ(result.status, c.status) << result.err;
+    const Outcome result = run(c.arguments, c.input ? c.input() : "", c.sink);
+    EXPECT_EQ(result.status, static_cast<int>(c.status));
+    EXPECT_EQ(result.err, c.err);
     const auto answers = lines(result.out);
-    EXPECT_EQ(answers.size(), c.answerLines);
+    if (c.outLines) {
+        EXPECT_EQ(answers.size(), *c.outLines);
+    }
     if (c.arguments.starts_with("--batch")) {
         for (const auto& answer : answers)
             EXPECT_TRUE(nlohmann::json::accept(answer)) << answer.substr(0, 200);
     }
-    if (c.status == 0) {
-        EXPECT_EQ(result.err, "");
-    }
-    EXPECT_TRUE(result.out.find(c.message) != std::string::npos ||
-                result.err.find(c.message) != std::string::npos)
-        << "stdout: " << result.out.substr(0, 500) << "\nstderr: " << result.err;
+    EXPECT_NE(result.out.find(c.answer), std::string::npos) << result.out.substr(0, 500);
+}
+
+// The message on standard error, and the pointer to --help that follows an argument error.
+std::string said(const std::string& message) {
+    return "tavrino-cli: " + message + "\n";
+}
+
+std::string saidWithHint(const std::string& message) {
+    return said(message) + "使い方は tavrino-cli --help で表示します\n";
 }
 
 const std::string good = R"({"Edit1":"195"})"
@@ -404,79 +345,219 @@ template <typename Key> std::string keysLine(std::size_t bytes, Key key) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, CliHostile,
+    Arguments, CliRun,
     ::testing::Values(
-        HostileCase{"number_beyond_double", "--batch",
-                    R"({"Edit1":1e400})"
-                    "\n" +
-                        good,
-                    Sink::file, 1, 2, "'Edit1' の値が文字列ではありません"},
-        HostileCase{"number_beyond_double_under_an_unknown_key", "--batch",
-                    R"({"x":1e400})"
-                    "\n" +
-                        good,
-                    Sink::file, 1, 2, "'x' は入力の名前ではありません"},
-        HostileCase{"a_mebibyte_of_distinct_keys", "--batch",
-                    keysLine(1 << 20, [](int i) { return "\"k" + std::to_string(i) + "\":\"\""; }) +
-                        good,
-                    Sink::file, 1, 2, "'k0' は入力の名前ではありません"},
-        HostileCase{"a_mebibyte_of_one_key", "--batch",
-                    keysLine(1 << 20, [](int) { return std::string(R"("Edit1":"195")"); }) + good,
-                    Sink::file, 1, 2, "'Edit1' が 2 度あります"},
-        HostileCase{"line_beyond_the_limit", "--batch",
-                    R"({"Edit1":")" + std::string(3 << 20, '1') + "\"}\n" + good, Sink::file, 1, 2,
-                    "行が長すぎます（1 行は 1048576 バイトまで）"},
-        HostileCase{"batch_to_a_full_disk", "--batch", good, Sink::full, 3, 0,
-                    "tavrino-cli: 結果を書き込めません（No space left on device）"},
-        HostileCase{"report_to_a_full_disk", "195/65R15 205/55R16", "", Sink::full, 3, 0,
-                    "tavrino-cli: 結果を書き込めません（No space left on device）"},
-        HostileCase{"batch_to_a_closed_pipe", "--batch",
-                    [] {
-                        std::string input;
-                        for (int i = 0; i < 20'000; ++i)
-                            input += good;
-                        return input;
-                    }(),
-                    Sink::closedPipe, 3, 0, "tavrino-cli: 結果を書き込めません（Broken pipe）"},
-        HostileCase{"nul_inside_a_line", "--batch",
-                    std::string("{\"Edit1\":\"195\"}\0{\"Edit2\":\"205\"}\n", 32), Sink::file, 1, 1,
-                    "NUL 文字（0x00）があります（16 バイト目）"},
-        HostileCase{"meter_reading_of_a_million_digits", "--batch",
-                    R"({"Edit1":"195","Edit2":"205","Edit8":")" + std::string(1'000'000, '9') +
-                        "\"}\n",
-                    Sink::file, 0, 1,
-                    "String 型から Double 型へのバリアント型変換でのオーバーフローエラー"},
-        HostileCase{"litres_without_distance", "195/65R15 205/55R16 --litres 40", "", Sink::file, 0,
-                    4,
-                    "給油量 40（リットル）  燃費は計算できません（--distance の距離がありません）"},
-        HostileCase{"invalid_utf8", "--batch", "{\"Edit1\":\"\xc3\x28\"}\n", Sink::file, 1, 1,
-                    "UTF-8 として読めません（11 バイト目 0xC3: 文字が途中で切れています）"}),
+        RunCase{"comparison", "195/65R15 205/55R16", ExitStatus::done, "", {}, Sink::file, 3},
+        RunCase{"help", "--help", ExitStatus::done, ""},
+        RunCase{"pass_error", "195/65R15 205/55R16 --distance 1000 --litres 0",
+                ExitStatus::passFailed, said("0 による浮動小数点数除算.")},
+        RunCase{"tyre_off_the_lists", "195/66R15 205/55R16", ExitStatus::done, ""},
+        RunCase{"reading_off_the_lists", "195/66R15 205/55R16 --speed 100",
+                ExitStatus::badArguments,
+                said("偏平率 66 はウィンドウの一覧にないので、--speed、--distance、--litres "
+                     "は使えません（--details で比較できます）")},
+        RunCase{"one_tyre", "195/65R15", ExitStatus::badArguments,
+                saidWithHint("標準タイヤと比較タイヤを指定してください（例 195/65R15 "
+                             "205/55R16。または --batch か --alternatives）")},
+        RunCase{"separator_of_two_characters", "--decimal-separator ab 195/65R15 205/55R16",
+                ExitStatus::badArguments,
+                saidWithHint("--decimal-separator: 'ab' は小数点に使えません（. か , "
+                             "を指定してください）")},
+        // A digit, a sign or an exponent letter would change how the numbers read.
+        RunCase{"digit_as_separator", "--decimal-separator 1 195/65R15 205/55R16",
+                ExitStatus::badArguments,
+                saidWithHint("--decimal-separator: '1' は小数点に使えません（. か , "
+                             "を指定してください）")},
+        RunCase{"unknown_option", "--sped 100 195/65R15 205/55R16", ExitStatus::badArguments,
+                saidWithHint("'--sped' は使えない引数です")},
+        RunCase{"option_without_value", "195/65R15 205/55R16 --speed", ExitStatus::badArguments,
+                saidWithHint("--speed の値がありません")},
+        RunCase{"option_twice", "195/65R15 205/55R16 --speed 1 --speed 2", ExitStatus::badArguments,
+                saidWithHint("--speed は 1 度だけ指定できます")},
+        RunCase{"flag_with_a_value", "--batch=xyz", ExitStatus::badArguments,
+                saidWithHint("--batch は値を取りません（--batch だけで指定します）")},
+        RunCase{"batch_among_tyres", "--batch 195/65R15 205/55R16", ExitStatus::badArguments,
+                saidWithHint("--batch と '195/65R15' は一緒に使えません（--batch は標準入力の "
+                             "JSON Lines だけを読みます）")},
+        RunCase{"batch_with_a_reading", "--batch --speed 100", ExitStatus::badArguments,
+                saidWithHint("--batch と --speed は一緒に使えません（--batch は標準入力の JSON "
+                             "Lines だけを読みます）")},
+        RunCase{"batch_with_details", "--batch --details", ExitStatus::badArguments,
+                saidWithHint("--batch と --details は一緒に使えません（--batch は標準入力の JSON "
+                             "Lines だけを読みます）")},
+        RunCase{"unknown_speed_symbol",
+                "'195/65R15 91X' 205/55R16",
+                ExitStatus::badArguments,
+                said("標準タイヤ: タイヤサイズ '195/65R15 91X' の速度記号 'X' "
+                     "は表にありません（A1〜A8、B、C、D、E、F、G、J、K、L、M、N、P、Q、R、S、T、U、"
+                     "H、V、W、Y、(Y)）"),
+                {},
+                Sink::file,
+                0},
+        RunCase{"load_index_beyond_the_table",
+                "195/65R15 '205/55R16 127V'",
+                ExitStatus::badArguments,
+                said("比較タイヤ: タイヤサイズ '205/55R16 127V' "
+                     "のロードインデックス 127 は表にありません（60〜126）"),
+                {},
+                Sink::file,
+                0},
+        RunCase{"tolerance_not_a_number",
+                "--alternatives 195/65R15 --within abc",
+                ExitStatus::badArguments,
+                said("--within: 許容差 'abc' は数ではありません（% で、例 3）"),
+                {},
+                Sink::file,
+                0},
+        RunCase{"tolerance_out_of_range",
+                "--alternatives 195/65R15 --within=-1",
+                ExitStatus::badArguments,
+                said("--within: 許容差 '-1' は範囲外です（0〜50 %）"),
+                {},
+                Sink::file,
+                0},
+        RunCase{"widths_upside_down",
+                "--alternatives 195/65R15 --widths 225-185",
+                ExitStatus::badArguments,
+                said("--widths: 幅の範囲 '225-185' は逆さまです（狭い方が先：185-225）"),
+                {},
+                Sink::file,
+                0},
+        RunCase{"wheel_out_of_range",
+                "--alternatives 195/65R15 --wheels 16,31",
+                ExitStatus::badArguments,
+                said("--wheels: ホイール径の一覧 '16,31' の 31 インチは範囲外です（10〜24）"),
+                {},
+                Sink::file,
+                0},
+        RunCase{"size_without_wheel",
+                "--alternatives 195/65 --limit 3",
+                ExitStatus::badArguments,
+                said("--alternatives: タイヤサイズ '195/65' の偏平率 65 の後に R（または "
+                     "ZR、'-'、'/'）とホイール径が必要です（例 195/65R15）"),
+                {},
+                Sink::file,
+                0},
+        // Options out of place are refused, not ignored.
+        RunCase{"finder_option_without_finder", "--within 3 195/65R15 205/55R16",
+                ExitStatus::badArguments,
+                saidWithHint("--within: --alternatives と一緒に使います")},
+        RunCase{"finder_with_a_comparison", "--alternatives 195/65R15 205/55R16",
+                ExitStatus::badArguments,
+                saidWithHint("標準タイヤ: --alternatives とは一緒に使えません")},
+        RunCase{"json_with_a_reading", "195/65R15 205/55R16 --json --speed 100",
+                ExitStatus::badArguments, saidWithHint("--speed: --json とは一緒に使えません")},
+        RunCase{"new_wheel_without_wheel", "195/65R15 205/55R16 --new-wheel 7J+48",
+                ExitStatus::badArguments, saidWithHint("--new-wheel: --wheel と一緒に使います")},
+        RunCase{"rim_width_between_steps", "195/65R15 205/55R16 --wheel 6J+45 --new-wheel 7.3J+40",
+                ExitStatus::badArguments,
+                said("--new-wheel: ホイール '7.3J+40' のリム幅 7.3J は 0.5 J "
+                     "刻みではありません（例 6.5J）")},
+        RunCase{"finder_with_a_wheel", "--alternatives 195/65R15 --wheel 6J+45",
+                ExitStatus::badArguments,
+                saidWithHint("--wheel: --alternatives とは一緒に使えません")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CliProcess, WheelOptionsGoWithAComparison) {
-    const Outcome result =
-        run("225/45R17 225/45R17 --wheel 17x8J+35 --new-wheel 9J+30 --clearance 5 --json");
-    ASSERT_EQ(result.status, 0) << result.err;
-    const auto wheels = nlohmann::json::parse(result.out)["wheels"];
-    EXPECT_EQ(wheels["outer_change_mm"], 17.7);
-    EXPECT_EQ(wheels["protrusion"]["tyre_mm"], 5.1);
-    const std::pair<std::string, std::string> refused[] = {
-        {"195/65R15 205/55R16 --new-wheel 7J+48",
-         "tavrino-cli: --new-wheel: --wheel と一緒に使います\n使い方は tavrino-cli --help で表示し"
-         "ます\n"},
-        {"195/65R15 205/55R16 --wheel 6J+45 --new-wheel 7.3J+40",
-         "tavrino-cli: --new-wheel: ホイール '7.3J+40' のリム幅 7.3J は 0.5 J 刻みではありません"
-         "（例 6.5J）\n"},
-        {"--alternatives 195/65R15 --wheel 6J+45",
-         "tavrino-cli: --wheel: --alternatives とは一緒に使えません\n使い方は tavrino-cli --help "
-         "で表示します\n"},
-    };
-    for (const auto& [arguments, message] : refused) {
-        SCOPED_TRACE(arguments);
-        const Outcome bad = run(arguments);
-        EXPECT_EQ(bad.status, 2);
-        EXPECT_EQ(bad.err, message);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, CliRun,
+    ::testing::Values(RunCase{"batch_to_a_full_disk", "--batch", ExitStatus::cannotWrite,
+                              said("結果を書き込めません（ディスクに空きがありません [ENOSPC]）"),
+                              [] { return good; }, Sink::full, 0},
+                      RunCase{"report_to_a_full_disk",
+                              "195/65R15 205/55R16",
+                              ExitStatus::cannotWrite,
+                              said("結果を書き込めません（ディスクに空きがありません [ENOSPC]）"),
+                              {},
+                              Sink::full,
+                              0},
+                      RunCase{"help_to_a_full_disk",
+                              "--help",
+                              ExitStatus::cannotWrite,
+                              said("結果を書き込めません（ディスクに空きがありません [ENOSPC]）"),
+                              {},
+                              Sink::full,
+                              0},
+                      RunCase{"version_to_a_full_disk",
+                              "--version",
+                              ExitStatus::cannotWrite,
+                              said("結果を書き込めません（ディスクに空きがありません [ENOSPC]）"),
+                              {},
+                              Sink::full,
+                              0},
+                      RunCase{"report_to_a_closed_output",
+                              "195/65R15 205/55R16",
+                              ExitStatus::cannotWrite,
+                              said("結果を書き込めません（ファイルが開かれていません [EBADF]）"),
+                              {},
+                              Sink::closed,
+                              0},
+                      // With SIGPIPE ignored, as a program that runs the tool may leave it;
+                      // otherwise the signal ends the tool as it ends other filters.
+                      RunCase{"batch_to_a_closed_pipe", "--batch", ExitStatus::cannotWrite,
+                              said("結果を書き込めません（読み手がパイプを閉じました [EPIPE]）"),
+                              [] {
+                                  std::string input;
+                                  for (int i = 0; i < 20'000; ++i)
+                                      input += good;
+                                  return input;
+                              },
+                              Sink::closedPipe, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CliRun,
+    ::testing::Values(
+        RunCase{"number_beyond_double", "--batch", ExitStatus::passFailed, "",
+                [] {
+                    return R"({"Edit1":1e400})"
+                           "\n" +
+                           good;
+                },
+                Sink::file, 2, "'Edit1' の値が文字列ではありません"},
+        RunCase{"number_beyond_double_under_an_unknown_key", "--batch", ExitStatus::passFailed, "",
+                [] {
+                    return R"({"x":1e400})"
+                           "\n" +
+                           good;
+                },
+                Sink::file, 2, "'x' は入力の名前ではありません"},
+        RunCase{"a_mebibyte_of_distinct_keys", "--batch", ExitStatus::passFailed, "",
+                [] {
+                    return keysLine(1 << 20,
+                                    [](int i) { return "\"k" + std::to_string(i) + "\":\"\""; }) +
+                           good;
+                },
+                Sink::file, 2, "'k0' は入力の名前ではありません"},
+        RunCase{"a_mebibyte_of_one_key", "--batch", ExitStatus::passFailed, "",
+                [] {
+                    return keysLine(1 << 20, [](int) { return std::string(R"("Edit1":"195")"); }) +
+                           good;
+                },
+                Sink::file, 2, "'Edit1' が 2 度あります"},
+        RunCase{"line_beyond_the_limit", "--batch", ExitStatus::passFailed, "",
+                [] { return R"({"Edit1":")" + std::string(3 << 20, '1') + "\"}\n" + good; },
+                Sink::file, 2, "行が長すぎます（1 行は 1048576 バイトまで）"},
+        RunCase{"nul_inside_a_line", "--batch", ExitStatus::passFailed, "",
+                [] { return std::string("{\"Edit1\":\"195\"}\0{\"Edit2\":\"205\"}\n", 32); },
+                Sink::file, 1, "NUL 文字（0x00）があります（16 バイト目）"},
+        RunCase{"meter_reading_of_a_million_digits", "--batch", ExitStatus::done, "",
+                [] {
+                    return R"({"Edit1":"195","Edit2":"205","Edit8":")" +
+                           std::string(1'000'000, '9') + "\"}\n";
+                },
+                Sink::file, 1,
+                "String 型から Double 型へのバリアント型変換でのオーバーフローエラー"},
+        RunCase{"litres_without_distance",
+                "195/65R15 205/55R16 --litres 40",
+                ExitStatus::done,
+                "",
+                {},
+                Sink::file,
+                4,
+                "給油量 40（リットル）  燃費は計算できません（--distance の距離がありません）"},
+        RunCase{"invalid_utf8", "--batch", ExitStatus::passFailed, "",
+                [] { return std::string("{\"Edit1\":\"\xc3\x28\"}\n"); }, Sink::file, 1,
+                "UTF-8 として読めません（11 バイト目 0xC3: 文字が途中で切れています）"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

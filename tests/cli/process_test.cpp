@@ -312,6 +312,9 @@ TEST_P(CliRun, EndsWithTheDocumentedStatusMessageAndAnswers) {
     const Outcome result = run(c.arguments, c.input ? c.input() : "", c.sink);
     EXPECT_EQ(result.status, static_cast<int>(c.status));
     EXPECT_EQ(result.err, c.err);
+    if (c.status == ExitStatus::badArguments) {
+        EXPECT_EQ(result.out, "") << "nothing is computed from arguments the tool cannot take";
+    }
     const auto answers = lines(result.out);
     if (c.outLines) {
         EXPECT_EQ(answers.size(), *c.outLines);
@@ -385,59 +388,28 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"batch_with_details", "--batch --details", ExitStatus::badArguments,
                 saidWithHint("--batch と --details は一緒に使えません（--batch は標準入力の JSON "
                              "Lines だけを読みます）")},
-        RunCase{"unknown_speed_symbol",
-                "'195/65R15 91X' 205/55R16",
-                ExitStatus::badArguments,
+        RunCase{"unknown_speed_symbol", "'195/65R15 91X' 205/55R16", ExitStatus::badArguments,
                 said("標準タイヤ: タイヤサイズ '195/65R15 91X' の速度記号 'X' "
                      "は表にありません（A1〜A8、B、C、D、E、F、G、J、K、L、M、N、P、Q、R、S、T、U、"
-                     "H、V、W、Y、(Y)）"),
-                {},
-                Sink::file,
-                0},
-        RunCase{"load_index_beyond_the_table",
-                "195/65R15 '205/55R16 127V'",
+                     "H、V、W、Y、(Y)）")},
+        RunCase{"load_index_beyond_the_table", "195/65R15 '205/55R16 151V'",
                 ExitStatus::badArguments,
-                said("比較タイヤ: タイヤサイズ '205/55R16 127V' "
-                     "のロードインデックス 127 は表にありません（60〜126）"),
-                {},
-                Sink::file,
-                0},
-        RunCase{"tolerance_not_a_number",
-                "--alternatives 195/65R15 --within abc",
+                said("比較タイヤ: タイヤサイズ '205/55R16 151V' のロードインデックス 151 "
+                     "は表にありません（0〜150）")},
+        RunCase{"tolerance_not_a_number", "--alternatives 195/65R15 --within abc",
                 ExitStatus::badArguments,
-                said("--within: 許容差 'abc' は数ではありません（% で、例 3）"),
-                {},
-                Sink::file,
-                0},
-        RunCase{"tolerance_out_of_range",
-                "--alternatives 195/65R15 --within=-1",
+                said("--within: 許容差 'abc' は数ではありません（% で、例 3）")},
+        RunCase{"tolerance_out_of_range", "--alternatives 195/65R15 --within=-1",
+                ExitStatus::badArguments, said("--within: 許容差 '-1' は範囲外です（0〜50 %）")},
+        RunCase{"widths_upside_down", "--alternatives 195/65R15 --widths 225-185",
                 ExitStatus::badArguments,
-                said("--within: 許容差 '-1' は範囲外です（0〜50 %）"),
-                {},
-                Sink::file,
-                0},
-        RunCase{"widths_upside_down",
-                "--alternatives 195/65R15 --widths 225-185",
+                said("--widths: 幅の範囲 '225-185' は逆さまです（狭い方が先：185-225）")},
+        RunCase{"wheel_out_of_range", "--alternatives 195/65R15 --wheels 16,31",
                 ExitStatus::badArguments,
-                said("--widths: 幅の範囲 '225-185' は逆さまです（狭い方が先：185-225）"),
-                {},
-                Sink::file,
-                0},
-        RunCase{"wheel_out_of_range",
-                "--alternatives 195/65R15 --wheels 16,31",
-                ExitStatus::badArguments,
-                said("--wheels: ホイール径の一覧 '16,31' の 31 インチは範囲外です（10〜24）"),
-                {},
-                Sink::file,
-                0},
-        RunCase{"size_without_wheel",
-                "--alternatives 195/65 --limit 3",
-                ExitStatus::badArguments,
+                said("--wheels: ホイール径の一覧 '16,31' の 31 インチは範囲外です（10〜24）")},
+        RunCase{"size_without_wheel", "--alternatives 195/65 --limit 3", ExitStatus::badArguments,
                 said("--alternatives: タイヤサイズ '195/65' の偏平率 65 の後に R（または "
-                     "ZR、'-'、'/'）とホイール径が必要です（例 195/65R15）"),
-                {},
-                Sink::file,
-                0},
+                     "ZR、'-'、'/'）とホイール径が必要です（例 195/65R15）")},
         // Options out of place are refused, not ignored.
         RunCase{"finder_option_without_finder", "--within 3 195/65R15 205/55R16",
                 ExitStatus::badArguments,

@@ -4,7 +4,7 @@
 
 namespace tavrino::ui {
 
-Bevel::Bevel(BevelShape shape, QWidget* parent) : QWidget(parent), shape_(shape) {
+Bevel::Bevel(design::BevelShape shape, QWidget* parent) : QWidget(parent), shape_(shape) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -17,7 +17,7 @@ void Bevel::paintEvent(QPaintEvent*) {
     const QColor highlight = palette().color(QPalette::Light);
     const int right = width() - 1;
     const int bottom = height() - 1;
-    if (shape_ == BevelShape::TopLine) {
+    if (shape_ == design::BevelShape::TopLine) {
         painter.setPen(shadow);
         painter.drawLine(0, 0, right, 0);
         painter.setPen(highlight);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/layout.h"
+#include "design/layout.h"
 
 #include <QWidget>
 
@@ -11,13 +11,13 @@ class Bevel : public QWidget {
     Q_OBJECT
 
 public:
-    Bevel(BevelShape shape, QWidget* parent);
+    Bevel(design::BevelShape shape, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    BevelShape shape_;
+    design::BevelShape shape_;
 };
 
 } // namespace tavrino::ui

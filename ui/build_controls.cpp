@@ -1,10 +1,10 @@
 #include "ui/build_controls.h"
 
 #include "calc/list_items.h"
+#include "design/disclaimer_text.h"
+#include "design/layout.h"
 #include "ui/bevel.h"
-#include "ui/disclaimer_text.h"
 #include "ui/drop_down_list.h"
-#include "ui/layout.h"
 #include "ui/system_colours.h"
 #include "ui/window_font.h"
 
@@ -24,25 +24,16 @@ namespace tavrino::ui {
 
 namespace {
 
+using design::ControlDesign;
+using design::ControlKind;
+using design::designOf;
+
 QString qText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const ControlDesign& designOf(std::string_view name) {
-    const auto layout = mainWindowLayout();
-    return *std::ranges::find(layout, name, &ControlDesign::name);
-}
-
-// A screen reader names a field by its row and column captions ("標準タイヤ タイヤ幅").
 QString accessibleNameOf(const ControlDesign& design) {
-    QStringList captions;
-    for (std::string_view label : design.namedBy) {
-        if (!label.empty())
-            captions << qText(designOf(label).caption);
-    }
-    if (!captions.isEmpty())
-        return captions.join(u' ');
-    return qText(design.caption.empty() ? design.accessibleName : design.caption);
+    return QString::fromStdString(design::spokenName(design));
 }
 
 QString accessibleDescriptionOf(const ControlDesign& design) {
@@ -53,7 +44,7 @@ QString accessibleDescriptionOf(const ControlDesign& design) {
     return qText(design.description);
 }
 
-void setBackground(QWidget& control, QPalette::ColorRole role, SystemColour colour) {
+void setBackground(QWidget& control, QPalette::ColorRole role, design::SystemColour colour) {
     QPalette palette = control.palette();
     palette.setColor(role, systemColour(colour));
     control.setPalette(palette);
@@ -68,7 +59,7 @@ QWidget* makeEdit(const ControlDesign& design, QWidget* parent) {
     edit->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, systemColour(design.background));
-    palette.setColor(QPalette::Text, systemColour(SystemColour::WindowText));
+    palette.setColor(QPalette::Text, systemColour(design::SystemColour::WindowText));
     edit->setPalette(palette);
     return edit;
 }
@@ -77,15 +68,10 @@ QWidget* makeList(const ControlDesign& design, QWidget* parent) {
     auto* list = new DropDownList(parent);
     list->setFont(windowFont(design.fontPixels));
     // Start selections are made here, before any handler is connected, so they run no pass.
-    if (design.items == ListItems::AspectRatio) {
-        for (std::string_view item : calc::aspectRatioItems)
-            list->addItem(qText(item));
-        list->setCurrentIndex(calc::aspectRatioStartIndex);
-    } else {
-        for (std::string_view item : calc::wheelSizeItems)
-            list->addItem(qText(item));
-        list->setCurrentIndex(calc::wheelSizeStartIndex);
-    }
+    const calc::ItemList items = *calc::listOf(*calc::fieldNamed(design.name));
+    for (std::string_view item : items.items)
+        list->addItem(qText(item));
+    list->setCurrentIndex(list->findText(qText(items.startItem)));
     setBackground(*list, QPalette::Base, design.background);
     setBackground(*list, QPalette::Button, design.background);
     return list;
@@ -111,7 +97,7 @@ QWidget* makePanel(const ControlDesign& design, QWidget* parent) {
 QWidget* makeMemo(const ControlDesign& design, QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
     QString text;
-    for (std::string_view line : disclaimerLines)
+    for (std::string_view line : design::disclaimerLines)
         text += qText(line) + u'\n';
     memo->setPlainText(text);
     memo->setReadOnly(design.readOnly);
@@ -177,7 +163,7 @@ void chainTabStops(const std::vector<std::pair<const ControlDesign*, QWidget*>>&
 void buildControls(QWidget& window) {
     QHash<QString, QWidget*> byName;
     std::vector<std::pair<const ControlDesign*, QWidget*>> made;
-    for (const ControlDesign& design : mainWindowLayout()) {
+    for (const ControlDesign& design : design::mainWindowLayout()) {
         QWidget* parent = design.parent.empty() ? &window : byName.value(qText(design.parent));
         QWidget* control = makeControl(design, parent);
         control->setObjectName(qText(design.name));

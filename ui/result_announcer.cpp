@@ -1,19 +1,6 @@
 #include "ui/result_announcer.h"
 
-#include <QLineEdit>
-#include <QStringList>
-#include <algorithm>
-#include <array>
-
 namespace tavrino::ui {
-
-namespace {
-
-using calc::Field;
-
-constexpr std::array actualValues = {Field::Edit10, Field::Edit15, Field::Edit7};
-
-} // namespace
 
 ResultAnnouncer::ResultAnnouncer(QWidget& window) : QWidget(&window) {
     setObjectName(QStringLiteral("Announcement"));
@@ -23,21 +10,13 @@ ResultAnnouncer::ResultAnnouncer(QWidget& window) : QWidget(&window) {
     hide();
 }
 
-void ResultAnnouncer::announce(const WindowFieldSet& fields, const WindowFieldSet::Shown& shown) {
-    QStringList news;
-    if (shown.messageWritten)
-        news << static_cast<QLineEdit&>(fields.control(Field::Edit6)).text();
-    for (Field value : actualValues) {
-        const auto& output = static_cast<QLineEdit&>(fields.control(value));
-        const bool changed = std::ranges::find(shown.changed, value) != shown.changed.end();
-        if (changed && !output.text().isEmpty())
-            news << output.accessibleName() + u' ' + output.text();
-    }
-    const QString told = news.join(u'、');
-    if (told.isEmpty() || told == accessibleName())
+void ResultAnnouncer::announce(const calc::HeldFieldSet::Shown& shown,
+                               const calc::FieldSet& controls) {
+    const std::string news = announcements_.after(shown, controls);
+    if (news.empty())
         return;
     hide();
-    setAccessibleName(told);
+    setAccessibleName(QString::fromStdString(news));
     show();
 }
 

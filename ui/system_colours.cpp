@@ -5,37 +5,37 @@
 
 namespace tavrino::ui {
 
-QColor systemColour(SystemColour colour) {
+namespace {
+
+QColor qColour(design::Rgb colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+} // namespace
+
+QColor systemColour(design::SystemColour colour) {
+    if (const auto fixed = design::fixedColour(colour))
+        return qColour(*fixed);
     const QPalette palette = QApplication::palette();
     switch (colour) {
-    case SystemColour::BtnFace:
+    case design::SystemColour::BtnFace:
         return palette.color(QPalette::Window);
-    case SystemColour::Window:
+    case design::SystemColour::Window:
         return palette.color(QPalette::Base);
-    case SystemColour::WindowText:
+    case design::SystemColour::WindowText:
         return palette.color(QPalette::WindowText);
-    case SystemColour::Menu:
+    case design::SystemColour::Menu:
         return QApplication::palette("QMenu").color(QPalette::Window);
-    case SystemColour::ScrollBar:
-        // Desktops have no scroll-bar track colour of their own; this grey keeps the
-        // read-only outputs apart from the white inputs.
-        return QColor(0xC8, 0xC8, 0xC8);
+    case design::SystemColour::ScrollBar:
+        break;
     }
     return {};
 }
 
 QColor messageColour(calc::Colour colour) {
-    switch (colour) {
-    case calc::Colour::clWindowText:
-        return systemColour(SystemColour::WindowText);
-    case calc::Colour::clBlue:
-        return QColor(0x00, 0x00, 0xFF);
-    case calc::Colour::clRed:
-        return QColor(0xFF, 0x00, 0x00);
-    case calc::Colour::clBlack:
-        return QColor(0x00, 0x00, 0x00);
-    }
-    return {};
+    if (const auto fixed = design::messageColour(colour))
+        return qColour(*fixed);
+    return systemColour(design::SystemColour::WindowText);
 }
 
 } // namespace tavrino::ui

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "calc/field_set.h"
-#include "ui/layout.h"
+#include "design/colours.h"
 
 #include <QColor>
 
 // The design's desktop colours, taken from the palette of the running desktop.
 namespace tavrino::ui {
 
-QColor systemColour(SystemColour colour);
+QColor systemColour(design::SystemColour colour);
 
 // The font colour of the size message.
 QColor messageColour(calc::Colour colour);

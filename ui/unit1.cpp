@@ -1,12 +1,13 @@
 #include "ui/unit1.h"
 
+#include "calc/held_field_set.h"
 #include "calc/recalculate.h"
+#include "design/window.h"
 #include "numtext/decimal_separator.h"
 #include "ui/auto_size.h"
 #include "ui/bevel.h"
 #include "ui/build_controls.h"
 #include "ui/error_display.h"
-#include "ui/layout.h"
 #include "ui/result_announcer.h"
 #include "ui/system_colours.h"
 #include "ui/window_font.h"
@@ -83,15 +84,16 @@ template <typename Control> void bind(const QWidget& window, Control*& member, c
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tavrino"));
+    setWindowTitle(QString::fromUtf8(design::windowTitle.data(),
+                                     static_cast<qsizetype>(design::windowTitle.size())));
     // A system menu with close and minimize; no maximize, and the size is fixed by the fit.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(windowFont(12));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, systemColour(SystemColour::BtnFace));
-    colours.setColor(QPalette::WindowText, systemColour(SystemColour::WindowText));
+    colours.setColor(QPalette::Window, systemColour(design::SystemColour::BtnFace));
+    colours.setColor(QPalette::WindowText, systemColour(design::SystemColour::WindowText));
     setPalette(colours);
 
     buildControls(*this);
@@ -182,13 +184,14 @@ void TForm1::FormCreate(QObject*) {
 void TForm1::Recalculate() {
     emit recalculating();
     // Every output shows its final text once, when the pass ends, also when an error ends it.
+    calc::HeldFieldSet fields(*fields_);
     try {
-        calc::Recalculate(*fields_);
+        calc::Recalculate(fields);
     } catch (...) {
-        fields_->show();
+        fields.show();
         throw;
     }
-    announcer_->announce(*fields_, fields_->show());
+    announcer_->announce(fields.show(), *fields_);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -29,8 +29,7 @@ QComboBox& WindowFieldSet::list(calc::Field field) const {
 }
 
 std::string WindowFieldSet::text(calc::Field field) const {
-    const std::optional<QString>& written = written_[static_cast<std::size_t>(field)];
-    return (written ? *written : edit(field).text()).toStdString();
+    return edit(field).text().toStdString();
 }
 
 std::string WindowFieldSet::selectedItem(calc::Field field) const {
@@ -39,29 +38,11 @@ std::string WindowFieldSet::selectedItem(calc::Field field) const {
 }
 
 void WindowFieldSet::write(calc::Field output, std::string_view text) {
-    written_[static_cast<std::size_t>(output)] =
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-WindowFieldSet::Shown WindowFieldSet::show() {
-    Shown shown;
-    shown.messageWritten = written_[static_cast<std::size_t>(calc::Field::Edit6)].has_value();
-    for (std::size_t i = 0; i < calc::fieldCount; ++i) {
-        if (!written_[i])
-            continue;
-        const auto field = static_cast<calc::Field>(i);
-        QLineEdit& target = edit(field);
-        // Writing the text an output already holds changes nothing, not even the caret.
-        if (target.text() != *written_[i]) {
-            target.setText(*written_[i]);
-            // Qt leaves the caret at the end, which shows the tail of a text wider than its
-            // field; the designed edits show its start.
-            target.setCursorPosition(0);
-            shown.changed.push_back(field);
-        }
-        written_[i].reset();
-    }
-    return shown;
+    QLineEdit& target = edit(output);
+    target.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // Qt leaves the caret at the end, which shows the tail of a text wider than its field; the
+    // designed edits show its start.
+    target.setCursorPosition(0);
 }
 
 void WindowFieldSet::clear(calc::Field output) {

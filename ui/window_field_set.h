@@ -2,10 +2,7 @@
 
 #include "calc/field_set.h"
 
-#include <QString>
 #include <array>
-#include <optional>
-#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -13,10 +10,8 @@ class QWidget;
 
 namespace tavrino::ui {
 
-// The field set over the window's controls, found by their names. It holds no values beyond
-// one pass: a pass writes its outputs here and reads them back, and show() puts the final
-// texts into the controls, so that each output changes at most once a pass and only when its
-// text differs (a screen reader hears one change with the final text, not the uncut one).
+// The field set over the window's controls, found by their names: it reads and writes the
+// controls themselves (a pass runs over it through a calc::HeldFieldSet).
 class WindowFieldSet : public calc::FieldSet {
 public:
     explicit WindowFieldSet(QWidget& window);
@@ -27,14 +22,6 @@ public:
     void clear(calc::Field output) override;
     void setMessageColour(calc::Colour colour) override;
 
-    // What show() did with the writes of one pass.
-    struct Shown {
-        std::vector<calc::Field> changed; // outputs whose text is now another
-        bool messageWritten = false;      // the pass wrote the size message, changed or not
-    };
-    // Shows what the pass wrote, each output starting at its first character.
-    Shown show();
-
     QWidget& control(calc::Field field) const;
 
 private:
@@ -42,7 +29,6 @@ private:
     QComboBox& list(calc::Field field) const;
 
     std::array<QWidget*, calc::fieldCount> controls_{};
-    std::array<std::optional<QString>, calc::fieldCount> written_{};
 };
 
 } // namespace tavrino::ui

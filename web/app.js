@@ -11,10 +11,9 @@
   const errorMessage = document.getElementById("ErrorMessage");
   const announcement = document.getElementById("Announcement");
   const details = document.getElementById("DetailsBody");
-  // The inputs are the controls the user can change: editable edits and the lists.
+  // The inputs are the controls the user can change: the lists and the edits that are no
+  // outputs (every output is read-only).
   const inputs = [...form.querySelectorAll("input:not([readonly]), select")];
-  // Spoken after each pass: the size message and the actual values.
-  const announced = ["Edit6", "Edit10", "Edit15", "Edit7"].map((id) => document.getElementById(id));
   // A phone, as the stylesheet has it: the window is scaled to the screen's width.
   const phone = matchMedia("(max-width: 600px)");
 
@@ -42,21 +41,6 @@
     else input.value = lastValues.get(input);
   }
 
-  function captionOf(output) {
-    return output
-      .getAttribute("aria-labelledby")
-      .split(" ")
-      .map((id) => document.getElementById(id).textContent)
-      .join(" ");
-  }
-
-  function announce() {
-    announcement.textContent = announced
-      .filter((output) => output.value !== "")
-      .map((output) => `${captionOf(output)} ${output.value}`)
-      .join("。");
-  }
-
   function showError(text) {
     focusBeforeError = document.activeElement;
     errorMessage.textContent = text;
@@ -69,10 +53,11 @@
       pending = true;
       return;
     }
+    // A pass gives what to tell a screen reader, or nothing when there is no news.
     const pass = core.recalculate();
     showDetails();
     if ("error" in pass) showError(pass.error);
-    else announce();
+    else if (pass.value !== "") announcement.textContent = pass.value;
   }
 
   // The 詳細 section: the module's report of the two sizes as captioned tables.
@@ -143,8 +128,8 @@
     focusBeforeError = null;
   });
 
-  // The window takes the bounding box of its visible controls (361 x 217, or 369 x 217 with
-  // the disclaimer panel); on a phone it is then zoomed to the full width.
+  // The window takes the bounding box of its visible controls (wider with the disclaimer
+  // panel); on a phone it is then zoomed to the full width.
   function fit() {
     form.style.zoom = "";
     let width = 0;

@@ -1,6 +1,8 @@
 // What the page's script calls: one recalculation pass over the page's controls, the report of
 // the 詳細 section, and the decimal separator the page takes from the browser or the address.
+#include "calc/held_field_set.h"
 #include "calc/recalculate.h"
+#include "design/announcement.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 #include "tyre/input_error.h"
@@ -33,12 +35,21 @@ template <typename Action> val caught(Action action) {
     return outcome;
 }
 
-// One pass: {value: null}, or {error} with the text of the error box.
+// One pass: {value} with what to tell a screen reader (empty: nothing new), or {error} with
+// the text of the error box. Every output shows its final text once, when the pass ends, also
+// when an error ends it.
 val recalculate() {
+    static design::Announcements announcements;
     return caught([] {
-        web::DomFieldSet fields;
-        calc::Recalculate(fields);
-        return val::null();
+        web::DomFieldSet controls;
+        calc::HeldFieldSet fields(controls);
+        try {
+            calc::Recalculate(fields);
+        } catch (...) {
+            fields.show();
+            throw;
+        }
+        return announcements.after(fields.show(), controls);
     });
 }
 

@@ -22,12 +22,7 @@ std::string DomFieldSet::selectedItem(calc::Field list) const {
 }
 
 void DomFieldSet::write(calc::Field output, std::string_view text) {
-    val edit = element(output);
-    const std::string value(text);
-    // Writing the text an output already holds changes nothing, as in the window.
-    if (edit["value"].as<std::string>() != value) {
-        edit.set("value", value);
-    }
+    element(output).set("value", std::string(text));
 }
 
 void DomFieldSet::clear(calc::Field output) {
@@ -35,22 +30,8 @@ void DomFieldSet::clear(calc::Field output) {
 }
 
 void DomFieldSet::setMessageColour(calc::Colour colour) {
-    // The window text colour is the stylesheet's; the other three are set on the control.
-    const char* css = "";
-    switch (colour) {
-    case calc::Colour::clWindowText:
-        break;
-    case calc::Colour::clBlue:
-        css = "#0000ff";
-        break;
-    case calc::Colour::clRed:
-        css = "#ff0000";
-        break;
-    case calc::Colour::clBlack:
-        css = "#000000";
-        break;
-    }
-    element(calc::Field::Edit6)["style"].set("color", std::string(css));
+    // The stylesheet colours the size message by the colour's name.
+    element(calc::Field::Edit6).set("className", std::string(calc::colourName(colour)));
 }
 
 } // namespace tavrino::web

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Makes the page's static files from the window's designed layout.
+"""Makes the page's static files from the window's design.
 
-The layout, the list items and the disclaimer come from the same tables as the desktop
-window (printed as JSON by the window_design tool); this script turns them into the page's
-controls and their positions, cuts the web font down to the characters the page can show,
-copies the other files and lists them all for the service worker.
+The title, size, colours, layout, list items and disclaimer come from the same tables as the
+desktop window (printed as JSON by design/'s print_window_design); this script turns them into
+the page's controls, their positions and colours (CSS custom properties), fills the title and
+colours into the page and its manifest, cuts the web font down to the characters the page can
+show, copies the other files and lists them all for the service worker.
 """
 
 import argparse
@@ -16,17 +17,10 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-# The desktop's system colours as the page paints them.
-COLOURS = {
-    "btnface": "#f0f0f0",
-    "window": "#ffffff",
-    "windowtext": "#000000",
-    "menu": "#f0f0f0",
-    "scrollbar": "#c8c8c8",
-}
 FONT_FILE = "ipagp-subset.woff2"
 # Files of the page taken as they are from the web/ folder.
-COPIED_FILES = ("app.js", "manifest.webmanifest")
+COPIED_FILES = ("app.js",)
+MANIFEST = "manifest.webmanifest"
 # What the compiler writes beside the page: the binding's script and the module.
 MODULE_FILES = ("tavrino.js", "tavrino.wasm")
 # Typed characters an error message may quote: ASCII and its full-width forms.
@@ -41,7 +35,7 @@ def attributes(pairs):
     )
 
 
-def control_markup(design, lists, disclaimer, children):
+def control_markup(design, disclaimer, children):
     name = design["name"]
     kind = design["kind"]
     labelled_by = " ".join(design["namedBy"]) or None
@@ -52,9 +46,8 @@ def control_markup(design, lists, disclaimer, children):
     if kind == "bevel":
         return f'<div{attributes([("id", name), ("aria-hidden", "true")])}></div>'
     if kind == "edit":
-        # The edits that are no tab stops are the outputs; on the page all of them, the size
-        # message included, are read-only.
-        output = not design["tabStop"]
+        # On the page every output, the size message included, is read-only.
+        output = design["field"] == "output"
         return "<input" + attributes(common + [
             ("type", "text"),
             ("readonly", output),
@@ -63,10 +56,9 @@ def control_markup(design, lists, disclaimer, children):
             ("autocorrect", "off"), ("spellcheck", "false"),
         ]) + ">"
     if kind == "list":
-        items = lists[design["items"]]
         options = "".join(
-            f'<option{attributes([("selected", index == items["start"])])}>{html.escape(item)}</option>'
-            for index, item in enumerate(items["items"]))
+            f'<option{attributes([("selected", index == design["start"])])}>{html.escape(item)}</option>'
+            for index, item in enumerate(design["items"]))
         return f'<select{attributes(common)}>{options}</select>'
     if kind == "button":
         return f'<button{attributes(common + [("type", "button")])}>{html.escape(design["caption"])}</button>'
@@ -77,7 +69,7 @@ def control_markup(design, lists, disclaimer, children):
             ("tabindex", "-1"), ("wrap", "off"), ("spellcheck", "false")]) +
             f'>{html.escape(text)}</textarea>')
     if kind == "panel":
-        inner = "".join(control_markup(child, lists, disclaimer, []) for child in children)
+        inner = "".join(control_markup(child, disclaimer, []) for child in children)
         return (f'<div{attributes(common + [("role", "region"), ("aria-label", design["accessibleName"]), ("hidden", True)])}>'
                 f'{inner}</div>')
     raise ValueError(f"unknown kind of control {kind!r} ({name})")
@@ -87,7 +79,7 @@ def control_rule(design):
     rule = (f'left:{design["left"]}px;top:{design["top"]}px;'
             f'width:{design["width"]}px;height:{design["height"]}px')
     if design["kind"] in ("edit", "list", "memo", "panel"):
-        rule += f';background:{COLOURS[design["background"]]}'
+        rule += f';background:var(--{design["background"]})'
     if design["kind"] in ("edit", "list"):
         rule += f';font-size:{design["fontPixels"]}px'
     return f'#{design["name"]}{{{rule}}}'
@@ -111,13 +103,17 @@ def window_markup(design):
     for siblings in children.values():
         siblings.sort(key=lambda c: c["tabOrder"])
     markup = "\n".join(
-        control_markup(c, design["lists"], design["disclaimer"], children.get(c["name"], []))
+        control_markup(c, design["disclaimer"], children.get(c["name"], []))
         for c in painted + windowed)
     rules = "\n".join(control_rule(c) for c in controls)
     top_lines = ",".join(f'#{c["name"]}' for c in controls if c["topLine"])
     rules += f"\n{top_lines}{{border-right:0;border-bottom:0;height:0 !important}}"
-    colours = ";".join(f"--{name}:{value}" for name, value in COLOURS.items())
-    return markup, f":root{{{colours}}}\n{rules}\n"
+    colours = ";".join(f"--{name}:{value}" for name, value in design["colours"].items())
+    # The size message takes its colour by name; the window text colour is the stylesheet's.
+    message_colours = "".join(
+        f"#Form1>.{name}{{color:var(--{name})}}" for name in design["colours"] if name.startswith("cl"))
+    window = f'#Form1{{width:{design["width"]}px;height:{design["height"]}px}}'
+    return markup, f":root{{{colours}}}\n{window}\n{rules}\n{message_colours}\n"
 
 
 def cut_font(pyftsubset, font, out, texts):
@@ -152,7 +148,13 @@ def main():
     style = (args.source / "style.css").read_text(encoding="utf-8")
     page = (args.source / "index.html").read_text(encoding="utf-8")
     page = page.replace("<!-- controls -->", markup).replace("<!-- style -->", style + rules)
+    page = page.replace("@title@", html.escape(design["title"]))
+    page = page.replace("@theme@", design["colours"]["btnface"])
     (site / "index.html").write_text(page, encoding="utf-8")
+    manifest = json.loads((args.source / MANIFEST).read_text(encoding="utf-8"))
+    manifest.update(short_name=design["title"], theme_color=design["colours"]["btnface"])
+    (site / MANIFEST).write_text(json.dumps(manifest, ensure_ascii=False, indent=2) + "\n",
+                                 encoding="utf-8")
     for name in COPIED_FILES:
         shutil.copyfile(args.source / name, site / name)
     for icon in args.icons:
@@ -162,7 +164,7 @@ def main():
              [page] + [path.read_text(encoding="utf-8") for path in args.font_text])
 
     # The service worker keeps every file of the page; a new build is a new cache.
-    files = sorted(["index.html", FONT_FILE, *COPIED_FILES, *MODULE_FILES] +
+    files = sorted(["index.html", MANIFEST, FONT_FILE, *COPIED_FILES, *MODULE_FILES] +
                    ["icon" + icon.suffix for icon in args.icons])
     digest = hashlib.sha256()
     for name in files:

@@ -1,13 +1,13 @@
 // The calculator's window driven by real key and mouse events, offscreen.
 
+#include "design/disclaimer_text.h"
+#include "design/layout.h"
 #include "numtext/decimal_separator.h"
 #include "tests/support/box_watcher.h"
 #include "ui/application.h"
 #include "ui/application_title.h"
 #include "ui/bevel.h"
-#include "ui/disclaimer_text.h"
 #include "ui/drop_down_list.h"
-#include "ui/layout.h"
 #include "ui/unit1.h"
 #include "ui/window_font.h"
 
@@ -194,7 +194,7 @@ void WindowTest::startsWithListsSetAndOutputsEmpty() {
 }
 
 void WindowTest::controlsStandWhereDesigned() {
-    const auto layout = tavrino::ui::mainWindowLayout();
+    const auto layout = tavrino::design::mainWindowLayout();
     QCOMPARE(layout.size(), std::size_t{46});
     const QObjectList stacking = form_->children();
     qsizetype previous = -1;
@@ -208,7 +208,7 @@ void WindowTest::controlsStandWhereDesigned() {
         const QPoint place = name == u"Panel1" ? QPoint(0, 0) : QPoint(design.left, design.top);
         QCOMPARE(control->pos(), place);
         // A label takes the size of its caption as drawn; every other control its designed size.
-        if (design.kind != tavrino::ui::ControlKind::Label)
+        if (design.kind != tavrino::design::ControlKind::Label)
             QCOMPARE(control->size(), QSize(design.width, design.height));
         // Created in table order: a later control lies above an earlier one.
         if (design.parent.empty()) {
@@ -766,7 +766,7 @@ void WindowTest::disclaimerTextIsAsDesigned() {
     QCOMPARE(lines.size(), 14); // 13 lines, each followed by a line break
     QCOMPARE(lines.last(), QString());
     for (qsizetype i = 0; i < 13; ++i)
-        QCOMPARE(lines[i], qText(tavrino::ui::disclaimerLines[static_cast<std::size_t>(i)]));
+        QCOMPARE(lines[i], qText(tavrino::design::disclaimerLines[static_cast<std::size_t>(i)]));
     // The characters that are easy to get wrong, by code point.
     QCOMPARE(lines[0], QStringLiteral("-免責事項-"));
     QVERIFY(lines[6].contains(QChar(0xFF1F)));
@@ -802,8 +802,8 @@ void WindowTest::screenReadersGetCaptionsAndValues() {
     QCOMPARE(list->text(QAccessible::Name), QStringLiteral("80"));
     QCOMPARE(list->text(QAccessible::Description),
              u"比較タイヤ 偏平率（%）：比較タイヤの偏平率をパーセントで選択"_qs);
-    for (const auto& design : tavrino::ui::mainWindowLayout()) {
-        if (design.kind == tavrino::ui::ControlKind::Bevel)
+    for (const auto& design : tavrino::design::mainWindowLayout()) {
+        if (design.kind == tavrino::design::ControlKind::Bevel)
             continue; // decoration, without a name
         const QString name = qText(design.name);
         QAccessibleInterface* accessible =

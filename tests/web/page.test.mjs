@@ -12,7 +12,6 @@ import { launch, openPage, serve, typeWorkedExample } from "./browser.mjs";
 const cli = process.env.TAVRINO_CLI ?? new URL("../../build/default/cli/tavrino-cli", import.meta.url).pathname;
 const artefacts = process.env.TAVRINO_TEST_ARTEFACTS ?? new URL("../../build/web-test/", import.meta.url).pathname;
 const outputs = ["Edit3", "Edit4", "Edit6", "Edit10", "Edit15", "Edit7"];
-const colours = { clWindowText: "rgb(0, 0, 0)", clBlack: "rgb(0, 0, 0)", clBlue: "rgb(0, 0, 255)", clRed: "rgb(255, 0, 0)" };
 
 // Answers field sets as tavrino-cli --batch does, one JSON object per set.
 function batch(sets, separator = ".") {
@@ -106,11 +105,9 @@ describe("the page as the window", () => {
       colour: "rgb(255, 0, 0)",
       error: null,
     });
+    // As in the window: the size message and the values the last pass changed, by their captions.
     const spoken = await page.$eval("#Announcement", (region) => [region.getAttribute("aria-live"), region.textContent]);
-    assert.deepEqual(spoken, [
-      "polite",
-      "比較タイヤは標準タイヤに比べ 約 0.41%　小さいです。実際の数値 時速(Km/h) 99.6。実際の数値 距離(Km) 995.9。燃費 （Km/L） 24.89",
-    ]);
+    assert.deepEqual(spoken, ["polite", "約 0.41%　小さいです、燃費 （Km/L） 24.89"]);
     // Inputs are named by their row and column captions.
     const names = await page.evaluate(async () =>
       ["Edit1", "ComboBox4", "Edit5"].map((id) =>
@@ -191,7 +188,10 @@ describe("the 詳細 section", () => {
   });
 
   it("stays hidden until the module is ready, having nothing to show before", async () => {
-    const page = await browser.newPage();
+    // A context of its own: the service worker of the earlier tests would serve the module
+    // past the interception that holds it.
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
     await page.setRequestInterception(true);
     let releaseModule;
     const moduleHeld = new Promise((resolve) => (releaseModule = resolve));
@@ -204,7 +204,7 @@ describe("the 詳細 section", () => {
     releaseModule();
     await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));
     assert.equal(await page.evaluate(() => document.getElementById("Details").hidden), false);
-    await page.close();
+    await context.close();
   });
 });
 
@@ -463,17 +463,18 @@ describe("against tavrino-cli --batch", () => {
       // The pass leaves Edit6 as an earlier pass wrote it, so the tool starts from the same.
       lines.push({ ...set, ...previous });
       const result = await fill(page, set);
-      seen.push(result);
+      // The size message's colour by its name, as the tool gives it.
+      const colour = await page.$eval("#Edit6", (edit) => edit.className || "clWindowText");
+      seen.push({ ...result, colour });
       if (result.error !== null) await page.click("#ErrorOK");
-      const name = Object.keys(colours).find((key) => colours[key] === result.colour && key !== "clWindowText");
-      previous = { Edit6: result.Edit6, Edit6Color: name };
+      previous = { Edit6: result.Edit6, Edit6Color: colour };
     }
     const answers = batch(lines);
     const kinds = new Set();
     answers.forEach((answer, i) => {
       kinds.add(answer.error?.kind ?? "none");
       const expected = Object.fromEntries(outputs.map((id) => [id, answer[id]]));
-      expected.colour = colours[answer.Edit6Color];
+      expected.colour = answer.Edit6Color;
       expected.error = answer.error ? answer.error.shown : null;
       assert.deepEqual(seen[i], expected, `field set ${i + 1}: ${JSON.stringify(lines[i])}`);
     });

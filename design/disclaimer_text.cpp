@@ -1,6 +1,6 @@
-#include "ui/disclaimer_text.h"
+#include "design/disclaimer_text.h"
 
-namespace tavrino::ui {
+namespace tavrino::design {
 
 // The author's notice, as designed; nothing changes it at run time.
 const std::array<std::string_view, 13> disclaimerLines = {
@@ -19,4 +19,4 @@ const std::array<std::string_view, 13> disclaimerLines = {
     "-------------------------------------------",
 };
 
-} // namespace tavrino::ui
+} // namespace tavrino::design

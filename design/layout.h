@@ -1,20 +1,18 @@
 #pragma once
 
+#include "design/colours.h"
+
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The designed layout of the main window: one row per control, in creation order.
-namespace tavrino::ui {
+namespace tavrino::design {
 
 enum class ControlKind { Label, Bevel, Edit, List, Button, Panel, Memo };
 
-// The desktop colours the design names; system_colours.h maps them to the palette.
-enum class SystemColour { BtnFace, Window, WindowText, Menu, ScrollBar };
-
 enum class BevelShape { Box, TopLine };
-
-enum class ListItems { None, AspectRatio, WheelSize };
 
 struct ControlDesign {
     std::string_view name; // the control's name, also its Qt object name
@@ -32,7 +30,6 @@ struct ControlDesign {
     int tabOrder = -1;  // within the parent; -1 for labels and bevels
     bool border = true; // edits
     BevelShape shape = BevelShape::Box;
-    ListItems items = ListItems::None;
     // What a screen reader announces: the captions of these labels, joined by a space, or
     // else the control's own caption, or else accessibleName.
     std::array<std::string_view, 2> namedBy = {};
@@ -44,4 +41,11 @@ struct ControlDesign {
 // a later control lies above an earlier one.
 std::span<const ControlDesign> mainWindowLayout();
 
-} // namespace tavrino::ui
+// The control of that name; the name is one of the layout's.
+const ControlDesign& designOf(std::string_view name);
+
+// What a screen reader calls the control: its row and column captions ("標準タイヤ タイヤ幅"),
+// else its caption, else its accessible name.
+std::string spokenName(const ControlDesign& design);
+
+} // namespace tavrino::design

@@ -1,6 +1,8 @@
-#include "ui/layout.h"
+#include "design/layout.h"
 
-namespace tavrino::ui {
+#include <algorithm>
+
+namespace tavrino::design {
 
 namespace {
 
@@ -72,19 +74,19 @@ constexpr ControlDesign layout[] = {
      .namedBy = {"Label2", "Label3"}, .description = "比較タイヤの幅をミリメートルで入力"},
     {.name = "ComboBox1", .kind = List, .left = 136, .top = 19, .width = 49, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 1,
-     .items = ListItems::AspectRatio, .namedBy = {"Label1", "Label4"},
+     .namedBy = {"Label1", "Label4"},
      .description = "標準タイヤの偏平率をパーセントで選択"},
     {.name = "ComboBox2", .kind = List, .left = 136, .top = 51, .width = 49, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 4,
-     .items = ListItems::AspectRatio, .namedBy = {"Label2", "Label4"},
+     .namedBy = {"Label2", "Label4"},
      .description = "比較タイヤの偏平率をパーセントで選択"},
     {.name = "ComboBox3", .kind = List, .left = 208, .top = 19, .width = 49, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 2,
-     .items = ListItems::WheelSize, .namedBy = {"Label1", "Label5"},
+     .namedBy = {"Label1", "Label5"},
      .description = "標準タイヤのホイールサイズをインチで選択"},
     {.name = "ComboBox4", .kind = List, .left = 208, .top = 51, .width = 49, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 5,
-     .items = ListItems::WheelSize, .namedBy = {"Label2", "Label5"},
+     .namedBy = {"Label2", "Label5"},
      .description = "比較タイヤのホイールサイズをインチで選択"},
     {.name = "Edit3", .kind = Edit, .left = 296, .top = 19, .width = 57, .height = 24,
      .background = ScrollBar, .fontPixels = 16, .readOnly = true, .tabOrder = 6,
@@ -135,4 +137,20 @@ std::span<const ControlDesign> mainWindowLayout() {
     return layout;
 }
 
-} // namespace tavrino::ui
+const ControlDesign& designOf(std::string_view name) {
+    return *std::find_if(std::begin(layout), std::end(layout),
+                         [&](const ControlDesign& control) { return control.name == name; });
+}
+
+std::string spokenName(const ControlDesign& design) {
+    std::string name;
+    for (std::string_view label : design.namedBy) {
+        if (!label.empty())
+            name += (name.empty() ? "" : " ") + std::string(designOf(label).caption);
+    }
+    if (!name.empty())
+        return name;
+    return std::string(design.caption.empty() ? design.accessibleName : design.caption);
+}
+
+} // namespace tavrino::design

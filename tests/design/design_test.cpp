@@ -1,0 +1,87 @@
+// The window's design tables against the calculator's fields, and what a screen reader is told
+// after a pass.
+#include "calc/list_items.h"
+#include "calc/memory_field_set.h"
+#include "design/announcement.h"
+#include "design/layout.h"
+#include "design/window.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tavrino::design {
+namespace {
+
+using enum calc::Field;
+
+TEST(Layout, EveryFieldIsAControlOfItsKind) {
+    for (const std::string_view name : calc::fieldNames) {
+        const ControlDesign& control = designOf(name);
+        const auto field = *calc::fieldNamed(name);
+        EXPECT_EQ(control.kind, calc::listOf(field) ? ControlKind::List : ControlKind::Edit)
+            << name;
+    }
+    for (const ControlDesign& control : mainWindowLayout()) {
+        if (control.kind == ControlKind::List || control.kind == ControlKind::Edit) {
+            EXPECT_TRUE(calc::fieldNamed(control.name)) << control.name;
+        }
+    }
+}
+
+TEST(Layout, ControlsAreSpokenByTheirCaptions) {
+    EXPECT_EQ(spokenName(designOf("Edit1")), "標準タイヤ タイヤ幅");
+    EXPECT_EQ(spokenName(designOf("Edit6")), "比較タイヤは標準タイヤに比べ");
+    EXPECT_EQ(spokenName(designOf("Button2")), "閉じる");
+    EXPECT_EQ(spokenName(designOf("Memo1")), "免責事項");
+}
+
+TEST(Window, OpensAt361By217) {
+    EXPECT_EQ(startSize(), (Size{361, 217}));
+}
+
+// The controls after a pass showed its writes.
+calc::MemoryFieldSet shownTexts(const std::vector<std::pair<calc::Field, std::string>>& texts) {
+    calc::MemoryFieldSet controls;
+    for (const auto& [field, text] : texts)
+        controls.set(field, text);
+    return controls;
+}
+
+TEST(Announcements, TellTheMessageAndTheActualValuesThatChanged) {
+    const auto controls = shownTexts({{Edit6, "約 0.41%　小さいです"},
+                                      {Edit10, "99.6"},
+                                      {Edit15, "995.9"},
+                                      {Edit7, ""},
+                                      {Edit3, "634.5"}});
+    struct Case {
+        const char* name;
+        calc::HeldFieldSet::Shown shown;
+        std::string news;
+    };
+    const Case cases[] = {
+        {"message and changed values, in the window's order",
+         {{Edit15, Edit10, Edit3}, true},
+         "約 0.41%　小さいです、実際の数値 時速(Km/h) 99.6、実際の数値 距離(Km) 995.9"},
+        {"message written but unchanged", {{}, true}, "約 0.41%　小さいです"},
+        {"a value without the message", {{Edit10}, false}, "実際の数値 時速(Km/h) 99.6"},
+        {"emptied values and diameters are not told", {{Edit7, Edit3}, false}, ""},
+    };
+    for (const Case& c : cases) {
+        Announcements announcements;
+        EXPECT_EQ(announcements.after(c.shown, controls), c.news) << c.name;
+    }
+}
+
+TEST(Announcements, TellTheSameNewsOnce) {
+    const auto controls = shownTexts({{Edit6, "同じです"}, {Edit10, "100"}});
+    Announcements announcements;
+    EXPECT_EQ(announcements.after({{}, true}, controls), "同じです");
+    EXPECT_EQ(announcements.after({{}, true}, controls), "");
+    EXPECT_EQ(announcements.after({{Edit10}, true}, controls),
+              "同じです、実際の数値 時速(Km/h) 100");
+    EXPECT_EQ(announcements.after({{}, true}, controls), "同じです");
+}
+
+} // namespace
+} // namespace tavrino::design

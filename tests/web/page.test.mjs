@@ -303,7 +303,10 @@ describe("decimal separator", () => {
     ["de-DE", "?decimal=.", "634.5"],
   ]) {
     it(`shows ${expected} in ${locale}${query ? ` with ${query}` : ""}`, async () => {
-      const page = await browser.newPage();
+      // A context of its own, away from the service worker of the earlier tests: a new page in
+      // the same context as that worker failed now and then ("Session with given id not found").
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
       const session = await page.createCDPSession();
       await session.send("Emulation.setLocaleOverride", { locale });
       await page.goto(server.url + query, { waitUntil: "load" });
@@ -313,7 +316,7 @@ describe("decimal separator", () => {
       // Reading follows the same separator: the other one is no number.
       await fill(page, { Edit8: "1" + (expected.includes(",") ? "," : ".") + "5", Edit2: "195" });
       assert.equal((await shown(page)).error, null);
-      await page.close();
+      await context.close();
     });
   }
 });

@@ -2,6 +2,7 @@
 
 #include "tyre/report.h"
 #include "tyre/report_tables.h"
+#include "web/report_values.h"
 
 #include <initializer_list>
 #include <string>
@@ -12,26 +13,6 @@ using calc::Field;
 using emscripten::val;
 
 namespace {
-
-val texts(const tyre::TableRow& row) {
-    val array = val::array();
-    for (const std::string& text : row) {
-        array.call<void>("push", text);
-    }
-    return array;
-}
-
-val table(const tyre::ReportTable& table) {
-    val result = val::object();
-    result.set("caption", table.caption);
-    result.set("head", texts(table.head));
-    val body = val::array();
-    for (const tyre::TableRow& row : table.rows) {
-        body.call<void>("push", texts(row));
-    }
-    result.set("rows", body);
-    return result;
-}
 
 std::string sizeText(const calc::FieldSet& fields, Field width, Field aspect, Field wheel) {
     return fields.text(width) + "/" + fields.selectedItem(aspect) + "R" +
@@ -57,10 +38,10 @@ val details(const calc::FieldSet& fields) {
     val shown = val::array();
     for (const tyre::ReportTable* each :
          {&tables.tyres, &tables.speedometer, &tables.inspection, &tables.unece_r39}) {
-        shown.call<void>("push", table(*each));
+        shown.call<void>("push", tableValue(*each));
     }
     result.set("tables", shown);
-    result.set("notes", texts(report.warnings));
+    result.set("notes", textsValue(report.warnings));
     return result;
 }
 

@@ -1,0 +1,313 @@
+// What the calculator page calls: the comparison of two tyres typed as on their sidewalls with
+// the meter readings and litres, through the window's pass so that every digit is the window's,
+// each field that cannot be read named with what it takes; the verdicts and the full report of
+// the two sizes; the inch-up finder for the standard tyre.
+#include "calc/list_items.h"
+#include "calc/memory_field_set.h"
+#include "calc/recalculate.h"
+#include "numtext/errors.h"
+#include "tyre/alternatives.h"
+#include "tyre/full_width.h"
+#include "tyre/geometry.h"
+#include "tyre/input_error.h"
+#include "tyre/number_text.h"
+#include "tyre/report.h"
+#include "tyre/report_tables.h"
+#include "tyre/size.h"
+#include "web/report_values.h"
+
+#include <algorithm>
+#include <emscripten/bind.h>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+using namespace tavrino;
+using calc::Field;
+using emscripten::val;
+
+// The page's fields that go to the pass as they are typed, with an example of what each takes.
+struct Reading {
+    const char* key;
+    Field field;
+    const char* example;
+};
+constexpr Reading readings[] = {
+    {"speed", Field::Edit8, "100"}, {"dist", Field::Edit13, "1000"}, {"litres", Field::Edit5, "40"}};
+
+const Reading* readingOf(Field field) {
+    for (const Reading& reading : readings) {
+        if (reading.field == field) {
+            return &reading;
+        }
+    }
+    return nullptr;
+}
+
+// The pass over a set of texts, remembering the reading it read last: an error of the pass
+// comes from the last reading it read (the diameters come from sizes already read).
+class TracedFieldSet : public calc::FieldSet {
+public:
+    explicit TracedFieldSet(calc::MemoryFieldSet& fields) : fields_(fields) {}
+
+    std::string text(Field edit) const override {
+        if (readingOf(edit)) {
+            lastReading_ = edit;
+        }
+        return fields_.text(edit);
+    }
+    std::string selectedItem(Field list) const override { return fields_.selectedItem(list); }
+    void write(Field output, std::string_view text) override { fields_.write(output, text); }
+    void clear(Field output) override { fields_.clear(output); }
+    void setMessageColour(calc::Colour colour) override { fields_.setMessageColour(colour); }
+
+    std::optional<Field> lastReading() const { return lastReading_; }
+
+private:
+    calc::MemoryFieldSet& fields_;
+    mutable std::optional<Field> lastReading_;
+};
+
+// What a reading takes, for the message beside it.
+std::string readingMessage(const numtext::Exception& error, const Reading& reading) {
+    if (dynamic_cast<const numtext::EZeroDivide*>(&error)) {
+        return "0 以外の数を入力してください（例 " + std::string(reading.example) + "）";
+    }
+    if (dynamic_cast<const numtext::EConvertError*>(&error) ||
+        dynamic_cast<const numtext::EVariantTypeCastError*>(&error)) {
+        return "数字で入力してください（例 " + std::string(reading.example) + "、小数点は「.」）";
+    }
+    return "計算できない大きさの数です。" + std::string(reading.example) +
+           " のような数を入力してください";
+}
+
+// Runs the pass until it ends without an error, taking out each reading that raised one and
+// noting its message under the reading's key.
+void runPass(calc::MemoryFieldSet& fields, val& errors) {
+    for (;;) {
+        TracedFieldSet traced(fields);
+        try {
+            calc::Recalculate(traced);
+            return;
+        } catch (const numtext::Exception& error) {
+            const std::optional<Field> field = traced.lastReading();
+            if (!field) {
+                throw;
+            }
+            errors.set(readingOf(*field)->key, readingMessage(error, *readingOf(*field)));
+            fields.set(*field, "");
+        }
+    }
+}
+
+// One tyre's fields of the window: its width edit and its two lists.
+struct TyreFields {
+    const char* key;
+    Field width, aspect, wheel;
+};
+constexpr TyreFields standardFields{"std", Field::Edit1, Field::ComboBox1, Field::ComboBox3};
+constexpr TyreFields comparisonFields{"cmp", Field::Edit2, Field::ComboBox2, Field::ComboBox4};
+
+// Reads a tyre's size and sets its fields; the window's lists must hold its aspect ratio and
+// wheel. An empty text is no error: the tyre is still to come.
+std::optional<tyre::Size> readTyre(const std::string& text, const TyreFields& tyreFields,
+                                   calc::MemoryFieldSet& fields, val& errors) {
+    if (text.find_first_not_of(" \u3000") == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string hint = "195/65R15 のように入力してください";
+    try {
+        const tyre::Size size = tyre::parseSize(text);
+        for (const auto& [list, value, caption] :
+             {std::tuple{tyreFields.aspect, size.aspect_percent, "偏平率"},
+              std::tuple{tyreFields.wheel, size.wheel_inch, "ホイールサイズ"}}) {
+            const calc::ItemList items = *calc::listOf(list);
+            const std::string item = std::to_string(value);
+            if (!items.holds(item)) {
+                errors.set(tyreFields.key, std::string(caption) + " " + item +
+                                               " は計算できません（" +
+                                               std::string(items.items.front()) + "〜" +
+                                               std::string(items.items.back()) + " から）");
+                return std::nullopt;
+            }
+            fields.set(list, item);
+        }
+        fields.set(tyreFields.width, std::to_string(size.width_mm));
+        return size;
+    } catch (const tyre::InputError& error) {
+        errors.set(tyreFields.key, hint + "（" + error.what() + "）");
+        return std::nullopt;
+    }
+}
+
+std::string verdict(bool pass) {
+    return pass ? "適合" : "不適合";
+}
+
+// {pass, text, detail}: a verdict and what it rests on.
+val verdictValue(bool pass, const std::string& text, const std::string& detail) {
+    val result = val::object();
+    result.set("pass", pass);
+    result.set("text", text);
+    result.set("detail", detail);
+    return result;
+}
+
+std::string loadText(const tyre::Size& size) {
+    return std::to_string(*size.load_index) + "（" + std::to_string(*size.load_kg) + " kg）";
+}
+
+// The verdicts and the full report of two sizes that both read.
+void addReport(const tyre::Size& standard, const tyre::Size& comparison, val& result) {
+    const tyre::Report report = tyre::compare(standard, comparison);
+    const tyre::JapanInspection& japan = report.inspection_japan;
+    result.set("inspection",
+               verdictValue(japan.since_2007.pass, verdict(japan.since_2007.pass),
+                            "メーター " + tyre::shortestText(japan.meter_kmh) + " km/h で実速度 " +
+                                tyre::fixedText(japan.actual_kmh, 2) + " km/h（" +
+                                tyre::fixedText(japan.since_2007.low_kmh, 2) + "〜" +
+                                tyre::fixedText(japan.since_2007.high_kmh, 2) +
+                                " km/h なら適合。2007年1月1日以降に製作された車）"));
+    if (standard.load_kg && comparison.load_kg) {
+        const bool enough = *comparison.load_kg >= *standard.load_kg;
+        result.set("load", verdictValue(enough, enough ? "足ります" : "足りません",
+                                        "標準 " + loadText(standard) + "、比較 " +
+                                            loadText(comparison)));
+    }
+    if (standard.speed && comparison.speed) {
+        const bool enough = !comparison.speed->lowerThan(*standard.speed);
+        result.set("speed_rating",
+                   verdictValue(enough, enough ? "足ります" : "足りません",
+                                "標準 " + tyre::speedRatingText(*standard.speed) + "、比較 " +
+                                    tyre::speedRatingText(*comparison.speed)));
+    }
+
+    tyre::ReportTables tables = tyre::reportTables(report);
+    tables.tyres.rows[tables.diameter_row].back() += "（" + tables.difference_percent + "%）";
+    for (const tyre::TableRow& row : tables.ratings) {
+        if (row[1] != "－" || row[2] != "－") {
+            tables.tyres.rows.push_back(row);
+        }
+    }
+    val shown = val::array();
+    for (const tyre::ReportTable* each :
+         {&tables.tyres, &tables.speedometer, &tables.inspection, &tables.unece_r39}) {
+        shown.call<void>("push", web::tableValue(*each));
+    }
+    val details = val::object();
+    details.set("tables", shown);
+    details.set("notes", web::textsValue(report.warnings));
+    result.set("report", details);
+}
+
+std::string textOf(const val& input, const char* key) {
+    const val value = input[key];
+    return value.isString() ? value.as<std::string>() : std::string();
+}
+
+val calculate(const val& input) {
+    val errors = val::object();
+    val result = val::object();
+    calc::MemoryFieldSet fields;
+    const std::optional<tyre::Size> standard =
+        readTyre(textOf(input, "std"), standardFields, fields, errors);
+    const std::optional<tyre::Size> comparison =
+        readTyre(textOf(input, "cmp"), comparisonFields, fields, errors);
+    for (const Reading& reading : readings) {
+        try {
+            // A Japanese keyboard in kana mode types full-width digits.
+            fields.set(reading.field, tyre::foldFullWidth(textOf(input, reading.key), "").text);
+        } catch (const tyre::InputError&) {
+            errors.set(reading.key, readingMessage(numtext::EConvertError(""), reading));
+        }
+    }
+
+    // Every reading is checked, even while a tyre or the distance is missing: the pass reads
+    // them only with both diameters, and the litres only with a distance.
+    calc::MemoryFieldSet checked = fields;
+    for (const Field width : {Field::Edit1, Field::Edit2}) {
+        if (checked.text(width).empty()) {
+            checked.set(width, "195");
+        }
+    }
+    if (checked.text(Field::Edit13).empty() && !checked.text(Field::Edit5).empty()) {
+        checked.set(Field::Edit13, "100");
+    }
+    runPass(checked, errors);
+    for (const Reading& reading : readings) {
+        if (errors.hasOwnProperty(reading.key)) {
+            fields.set(reading.field, "");
+        }
+    }
+    calc::Recalculate(fields);
+
+    for (const auto& [key, field] : {std::pair{"std_diameter", Field::Edit3},
+                                     std::pair{"cmp_diameter", Field::Edit4},
+                                     std::pair{"difference", Field::Edit6},
+                                     std::pair{"actual_speed", Field::Edit10},
+                                     std::pair{"actual_distance", Field::Edit15},
+                                     std::pair{"economy", Field::Edit7}}) {
+        result.set(key, fields.text(field));
+    }
+    // How the size message reads: the comparison tyre larger, smaller or the same.
+    const calc::Colour colour = fields.messageColour();
+    result.set("tone", std::string(colour == calc::Colour::clBlue  ? "larger"
+                                   : colour == calc::Colour::clRed ? "smaller"
+                                                                   : "same"));
+    if (standard && comparison) {
+        addReport(*standard, *comparison, result);
+    }
+    result.set("errors", errors);
+    return result;
+}
+
+// The inch-up table a tyre shop shows: for the standard tyre's wheel and each of the next three
+// inches, the sizes of the grid nearest in diameter, from a little narrower than the standard
+// tyre to a good deal wider (a larger wheel takes a wider, lower tyre). {error} when the size
+// cannot be read.
+constexpr int inchesUp = 3;
+constexpr int narrowerMm = 10, widerMm = 50;
+constexpr std::size_t sizesPerWheel = 5;
+
+val findSizes(const std::string& text) {
+    val result = val::object();
+    try {
+        const tyre::Size standard = tyre::parseSize(text);
+        tyre::FinderOptions options;
+        options.narrowest_mm = std::clamp(standard.width_mm - narrowerMm, tyre::gridNarrowest,
+                                          tyre::gridWidest);
+        options.widest_mm =
+            std::clamp(standard.width_mm + widerMm, tyre::gridNarrowest, tyre::gridWidest);
+        options.limit = sizesPerWheel;
+        result.set("standard", standard.normalised());
+        result.set("diameter", tyre::shortestText(tyre::geometryOf(standard).diameter_mm));
+        result.set("within", tyre::shortestText(options.within_percent));
+        val wheels = val::array();
+        for (int wheel = standard.wheel_inch; wheel <= standard.wheel_inch + inchesUp; ++wheel) {
+            if (wheel < tyre::gridSmallestWheel || wheel > tyre::gridLargestWheel) {
+                continue;
+            }
+            options.wheels = {wheel};
+            val found = val::object();
+            found.set("wheel", wheel);
+            found.set("table", web::tableValue(tyre::alternativesTable(
+                                   tyre::findAlternatives(standard, options))));
+            wheels.call<void>("push", found);
+        }
+        result.set("wheels", wheels);
+    } catch (const tyre::InputError& error) {
+        result.set("error", std::string(error.what()));
+    }
+    return result;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(calculator) {
+    emscripten::function("calculate", &calculate);
+    emscripten::function("findSizes", &findSizes);
+}

@@ -1,0 +1,336 @@
+// The calculator page's behaviour. The fields are typeable from the first paint; once the
+// module is ready, every change computes at once, replaces the address's query (so a reload
+// restores the comparison and the address can be shared) and shows the results; the messages
+// of unreadable fields and what the live region speaks wait until the input settles.
+"use strict";
+
+/**
+ * A verdict and what it rests on.
+ * @typedef {object} Verdict
+ * @property {boolean} pass
+ * @property {string} text "適合" or "不適合"; "足ります" or "足りません"
+ * @property {string} detail the figures it rests on
+ */
+
+/**
+ * A table of the report: its rows are texts, the first cell of each row heads it when the
+ * first column heading is empty.
+ * @typedef {object} ReportTable
+ * @property {string} caption
+ * @property {string[]} head
+ * @property {string[][]} rows
+ */
+
+/**
+ * What the module's calculate() gives for the form's fields. The figures are the window's
+ * texts, "" where the window would show nothing.
+ * @typedef {object} Comparison
+ * @property {string} std_diameter outer diameter of the standard tyre in mm, "634.5"
+ * @property {string} cmp_diameter outer diameter of the comparison tyre in mm, "631.9"
+ * @property {string} difference the size message, "約 0.41%　小さいです"
+ * @property {string} actual_speed km/h behind the meter's speed
+ * @property {string} actual_distance km behind the meter's distance
+ * @property {string} economy km/L
+ * @property {"larger" | "smaller" | "same"} tone how the comparison tyre stands to the standard
+ * @property {Verdict} [inspection] the speedometer check of Japan's inspection at 40 km/h
+ * @property {Verdict} [load] when both tyres carry a load index
+ * @property {Verdict} [speed_rating] when both tyres carry a speed symbol
+ * @property {{tables: ReportTable[], notes: string[]}} [report] when both tyres read
+ * @property {Object<string, string>} errors what each unreadable field takes, by field name
+ */
+
+/**
+ * What the module's findSizes() gives for the standard tyre's text.
+ * @typedef {object} Found
+ * @property {string} [error] why the size cannot be read
+ * @property {string} [standard] the size as compared, "195/65R15"
+ * @property {string} [diameter] its outer diameter in mm
+ * @property {string} [within] the tolerance of the diameter in percent
+ * @property {{wheel: number, table: ReportTable}[]} [wheels] for the standard tyre's wheel and
+ *   the next inches up, the sizes found, nearest first
+ */
+
+/**
+ * @typedef {object} Core
+ * @property {(fields: Object<string, string>) => Comparison} calculate
+ * @property {(standard: string) => Found} findSizes
+ * @property {(separator: string) => void} setDecimalSeparator
+ */
+
+(() => {
+  const form = /** @type {HTMLFormElement} */ (document.getElementById("calculator"));
+  const keys = ["std", "cmp", "speed", "dist", "litres"];
+  const inputs = keys.map((key) => /** @type {HTMLInputElement} */ (form.elements.namedItem(key)));
+  const output = (/** @type {string} */ name) =>
+    /** @type {HTMLOutputElement} */ (form.elements.namedItem(name));
+  const figures = ["std_diameter", "cmp_diameter", "difference", "actual_speed", "actual_distance", "economy"];
+  const verdicts = ["inspection", "load", "speed_rating"];
+  // Spoken once the input settles, each when it changed: the size message, then the others.
+  const spoken = ["difference", "actual_speed", "actual_distance", "economy", "inspection", "load", "speed_rating"];
+  const settleMs = 800;
+  const waiting = /** @type {HTMLElement} */ (document.getElementById("waiting"));
+  const announcement = /** @type {HTMLElement} */ (document.getElementById("announcement"));
+  const reportBody = /** @type {HTMLElement} */ (document.getElementById("report-body"));
+  const finder = /** @type {HTMLDetailsElement} */ (document.getElementById("finder"));
+  const finderBody = /** @type {HTMLElement} */ (document.getElementById("finder-body"));
+
+  /** @type {Core | null} */
+  let core = null;
+  /** @type {Comparison | null} */
+  let shown = null;
+  let settleTimer = 0;
+  let lastSpoken = "";
+  /** @type {Map<string, string>} */
+  let spokenValues = new Map();
+  let foundFor = null; // the standard tyre's text the finder's list is for
+
+  // A field's name as its label shows it, without the unit.
+  function nameOf(/** @type {HTMLInputElement} */ input) {
+    const label = /** @type {HTMLLabelElement} */ (input.labels?.[0]);
+    return label.firstChild?.textContent?.trim() ?? input.name;
+  }
+
+  function fieldValues() {
+    return Object.fromEntries(inputs.map((input) => [input.name, input.value]));
+  }
+
+  // The address's query holds the filled fields, in the form's order.
+  function fillFromAddress() {
+    const query = new URLSearchParams(location.search);
+    for (const input of inputs) {
+      const value = query.get(input.name);
+      // A field typed into before this script ran keeps what was typed.
+      if (value !== null && input.value === "") input.value = value;
+    }
+  }
+
+  function writeAddress() {
+    const query = new URLSearchParams();
+    for (const input of inputs) if (input.value !== "") query.set(input.name, input.value);
+    // A slash needs no escape in a query: "std=195/65R15" reads as typed.
+    const search = query.toString().replace(/%2F/gi, "/");
+    const address = location.pathname + (search ? `?${search}` : "") + location.hash;
+    if (address !== location.pathname + location.search + location.hash) history.replaceState(null, "", address);
+  }
+
+  function calculate() {
+    if (core === null) return;
+    shown = core.calculate(fieldValues());
+    for (const name of figures) output(name).value = shown[name];
+    output("difference").className = shown.difference === "" ? "" : shown.tone;
+    for (const name of verdicts) {
+      const verdict = shown[name];
+      const element = output(name);
+      element.value = verdict ? verdict.text : "";
+      element.className = verdict ? (verdict.pass ? "pass" : "fail") : "";
+      /** @type {HTMLElement} */ (document.getElementById(`${name}-detail`)).textContent = verdict ? verdict.detail : "";
+      // The load and speed rows are there only when both tyres carry them.
+      if (name !== "inspection") /** @type {HTMLElement} */ (element.closest("div")).hidden = !verdict;
+    }
+    waiting.textContent = waitingText(shown);
+    showReport(shown);
+    if (finder.open) showFinder();
+  }
+
+  // What the results wait for: the tyres not yet typed and the fields that cannot be read.
+  function waitingText(/** @type {Comparison} */ result) {
+    const missing = inputs.filter(
+      (input) => input.name in result.errors || ((input.name === "std" || input.name === "cmp") && input.value.trim() === ""),
+    );
+    if (missing.length === 0) return "";
+    return `${missing.map(nameOf).join("・")}の入力を待っています`;
+  }
+
+  // Each unreadable field gets its message beside it, tied to it for assistive technology.
+  function showErrors() {
+    if (shown === null) return;
+    for (const input of inputs) {
+      const message = /** @type {HTMLElement} */ (document.getElementById(`${input.name}-error`));
+      const hint = document.getElementById(`${input.name}-hint`);
+      const error = shown.errors[input.name];
+      message.hidden = error === undefined;
+      message.textContent = error === undefined ? "" : `${nameOf(input)}: ${error}`;
+      if (error === undefined) input.removeAttribute("aria-invalid");
+      else input.setAttribute("aria-invalid", "true");
+      const described = [error === undefined ? null : message.id, hint ? hint.id : null].filter(Boolean).join(" ");
+      if (described) input.setAttribute("aria-describedby", described);
+      else input.removeAttribute("aria-describedby");
+    }
+  }
+
+  // The results that changed since the last time, each with its name, in one sentence; nothing
+  // when it would repeat what was said.
+  function speak() {
+    if (shown === null) return;
+    const told = [];
+    for (const name of spoken) {
+      const element = output(name);
+      if (element.value !== "" && element.value !== spokenValues.get(name)) {
+        const term = element.closest("div")?.querySelector("dt")?.textContent ?? "";
+        const unit = element.nextElementSibling?.classList.contains("unit") ? ` ${element.nextElementSibling.textContent}` : "";
+        told.push(`${term} ${element.value}${unit}`);
+      }
+    }
+    remember();
+    const text = told.join("、");
+    if (text === "" || text === lastSpoken) return;
+    lastSpoken = text;
+    announcement.textContent = text;
+  }
+
+  function remember() {
+    spokenValues = new Map(spoken.map((name) => [name, output(name).value]));
+  }
+
+  function settled() {
+    clearTimeout(settleTimer);
+    showErrors();
+    speak();
+  }
+
+  function changed() {
+    writeAddress();
+    calculate();
+    clearTimeout(settleTimer);
+    settleTimer = setTimeout(settled, settleMs);
+  }
+
+  function paragraph(/** @type {string} */ text) {
+    const element = document.createElement("p");
+    element.textContent = text;
+    return element;
+  }
+
+  // A report table; one of more than two columns stacks its rows on a narrow screen, each value
+  // under its column heading.
+  function tableOf(/** @type {ReportTable} */ { caption, head, rows }) {
+    const table = document.createElement("table");
+    if (head.length > 2) table.className = "stacked";
+    if (caption) table.createCaption().textContent = caption;
+    const headRow = table.createTHead().insertRow();
+    for (const text of head) {
+      const cell = document.createElement("th");
+      cell.scope = "col";
+      // The column of row headings has no heading on the screen, but one for a screen reader.
+      if (text === "") cell.append(Object.assign(document.createElement("span"), { className: "visually-hidden", textContent: "項目" }));
+      else cell.textContent = text;
+      headRow.append(cell);
+    }
+    const body = table.createTBody();
+    for (const row of rows) {
+      const tableRow = body.insertRow();
+      row.forEach((text, column) => {
+        const heading = column === 0;
+        const cell = document.createElement(heading ? "th" : "td");
+        if (heading) cell.scope = "row";
+        else if (head[column]) cell.dataset.label = head[column];
+        cell.textContent = text;
+        tableRow.append(cell);
+      });
+    }
+    return table;
+  }
+
+  function showReport(/** @type {Comparison} */ result) {
+    if (!result.report) {
+      reportBody.replaceChildren(paragraph("標準タイヤと比較タイヤを入力すると、ここに表が出ます。"));
+      return;
+    }
+    const parts = result.report.tables.map(tableOf);
+    if (result.report.notes.length > 0) {
+      const notes = document.createElement("ul");
+      notes.className = "notes";
+      for (const note of result.report.notes) notes.append(Object.assign(document.createElement("li"), { textContent: note }));
+      parts.push(paragraph("注意"), notes);
+    }
+    reportBody.replaceChildren(...parts);
+  }
+
+  // The finder's list for the standard tyre, made when it is opened and again when the standard
+  // tyre changes while it is open.
+  function showFinder() {
+    if (core === null) return;
+    const standard = inputs[0].value;
+    if (standard === foundFor) return;
+    foundFor = standard;
+    if (standard.trim() === "") {
+      finderBody.replaceChildren(paragraph("標準タイヤを入力すると、ここに候補が出ます。"));
+      return;
+    }
+    const found = core.findSizes(standard);
+    if (found.error !== undefined || !found.wheels) {
+      finderBody.replaceChildren(paragraph(`標準タイヤ: ${found.error}`));
+      return;
+    }
+    const parts = [
+      paragraph(
+        `${found.standard}（外径 ${found.diameter} mm）と外径の差が ±${found.within}% 以内で、` +
+          "車検の速度計検査（2007年1月1日以降に製作された車）に適合するサイズ。寸法から探すので、販売されていないサイズも含みます。",
+      ),
+    ];
+    for (const { wheel, table } of found.wheels) {
+      table.caption = `${wheel} インチ`;
+      parts.push(table.rows.length > 0 ? tableOf(table) : paragraph(`${wheel} インチ: 条件に合うサイズはありません。`));
+    }
+    finderBody.replaceChildren(...parts);
+  }
+
+  async function share() {
+    const address = location.href;
+    if (navigator.share) {
+      try {
+        await navigator.share({ title: document.title, url: address });
+      } catch {
+        // Closing the share sheet is no error.
+      }
+      return;
+    }
+    try {
+      await navigator.clipboard.writeText(address);
+      announcement.textContent = "アドレスをコピーしました";
+    } catch {
+      announcement.textContent = `アドレス: ${address}`;
+    }
+    lastSpoken = announcement.textContent;
+  }
+
+  fillFromAddress();
+  form.addEventListener("input", changed);
+  form.addEventListener("change", settled);
+  form.addEventListener("submit", (event) => {
+    // The script computes on every change: a submission (Enter, 計算する) shows what is wrong now.
+    event.preventDefault();
+    writeAddress();
+    calculate();
+    settled();
+  });
+  finder.addEventListener("toggle", () => finder.open && showFinder());
+  const shareButton = /** @type {HTMLButtonElement} */ (document.getElementById("share"));
+  shareButton.hidden = false;
+  shareButton.addEventListener("click", share);
+
+  function start(/** @type {Core} */ module) {
+    core = module;
+    // The address and the fields read the same everywhere: "." is the decimal point.
+    core.setDecimalSeparator(".");
+    waiting.textContent = "";
+    calculate();
+    // What the address brought is on the screen already: only what changes later is spoken.
+    remember();
+    if (inputs.some((input) => input.value !== "")) showErrors();
+    form.dataset.ready = "";
+    // Keeping the files for offline use fetches them again: only once the calculator is ready.
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+  }
+
+  function showLoadError() {
+    waiting.textContent = "";
+    /** @type {HTMLElement} */ (document.getElementById("load-error")).hidden = false;
+    form.dataset.ready = "";
+  }
+
+  // Through a promise, so that a tavrino.js that did not load ends up here too.
+  Promise.resolve()
+    .then(() => loadTavrino())
+    .then(start, showLoadError);
+})();

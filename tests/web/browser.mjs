@@ -1,6 +1,7 @@
 // What the browser tests and the screenshot script share: the page's folder served by
-// Python's http.server on a free port, and a headless Chromium of the system driven by
-// puppeteer-core (which never downloads a browser of its own).
+// Python's http.server on a free port, and a headless Chromium or Firefox ESR of the system
+// driven by puppeteer-core (which never downloads a browser of its own; Firefox over WebDriver
+// BiDi).
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -31,9 +32,21 @@ export function serve(folder = site) {
   });
 }
 
+// The browsers the tests run in, by the names launch() takes.
+export const browserNames = ["chromium", "firefox"];
+
 // A fresh profile each time, so no cache or service worker of an earlier run is in the way.
 // `env` adds to the browser's environment.
-export async function launch(env = {}) {
+export async function launch(env = {}, name = "chromium") {
+  if (name === "firefox") {
+    // puppeteer-core makes and removes a fresh profile of its own.
+    return puppeteer.launch({
+      browser: "firefox",
+      executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr",
+      env: { ...process.env, ...env },
+      headless: true,
+    });
+  }
   const profile = mkdtempSync(join(tmpdir(), "tavrino-chromium-"));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",

@@ -112,34 +112,49 @@ struct TyreFields {
 constexpr TyreFields standardFields{"std", Field::Edit1, Field::ComboBox1, Field::ComboBox3};
 constexpr TyreFields comparisonFields{"cmp", Field::Edit2, Field::ComboBox2, Field::ComboBox4};
 
-// Reads a tyre's size and sets its fields; the window's lists must hold its aspect ratio and
-// wheel. An empty text is no error: the tyre is still to come.
-std::optional<tyre::Size> readTyre(const std::string& text, const TyreFields& tyreFields,
-                                   calc::MemoryFieldSet& fields, val& errors) {
-    if (text.find_first_not_of(" \u3000") == std::string::npos) {
-        return std::nullopt;
+// A tyre as read: its size, and why the window's lists cannot hold it, if they cannot.
+struct Tyre {
+    tyre::Size size;
+    std::optional<std::string> outside; // "偏平率 25", "インチ表記のサイズ"
+};
+
+std::optional<std::string> outsideTheWindow(const tyre::Size& size, const TyreFields& tyreFields) {
+    if (size.form == tyre::SizeForm::Flotation) {
+        return "インチ表記のサイズ";
     }
-    const std::string hint = "195/65R15 のように入力してください";
-    try {
-        const tyre::Size size = tyre::parseSize(text);
-        for (const auto& [list, value, caption] :
-             {std::tuple{tyreFields.aspect, size.aspect_percent, "偏平率"},
-              std::tuple{tyreFields.wheel, size.wheel_inch, "ホイールサイズ"}}) {
-            const calc::ItemList items = *calc::listOf(list);
-            const std::string item = std::to_string(value);
-            if (!items.holds(item)) {
-                errors.set(tyreFields.key, std::string(caption) + " " + item +
-                                               " は計算できません（" +
-                                               std::string(items.items.front()) + "〜" +
-                                               std::string(items.items.back()) + " から）");
-                return std::nullopt;
-            }
-            fields.set(list, item);
+    if (size.form == tyre::SizeForm::NoAspect) {
+        return "偏平率の表示がないサイズ";
+    }
+    for (const auto& [list, value, caption] :
+         {std::tuple{tyreFields.aspect, size.aspect_percent, "偏平率 "},
+          std::tuple{tyreFields.wheel, size.wheel_inch, "ホイールサイズ "}}) {
+        if (!calc::listOf(list)->holds(std::to_string(value))) {
+            return caption + std::to_string(value);
         }
-        fields.set(tyreFields.width, std::to_string(size.width_mm));
-        return size;
+    }
+    return std::nullopt;
+}
+
+// Reads a tyre's size and, when the window's lists hold it, sets its fields. An empty text is
+// no error: the tyre is still to come.
+std::optional<Tyre> readTyre(const std::string& text, const TyreFields& tyreFields,
+                             calc::MemoryFieldSet& fields, val& errors) {
+    try {
+        if (tyre::foldFullWidth(text, "タイヤサイズ").text.find_first_not_of(' ') ==
+            std::string::npos) {
+            return std::nullopt;
+        }
+        Tyre read{tyre::parseSize(text), std::nullopt};
+        read.outside = outsideTheWindow(read.size, tyreFields);
+        if (!read.outside) {
+            fields.set(tyreFields.width, std::to_string(static_cast<int>(read.size.width_mm)));
+            fields.set(tyreFields.aspect, std::to_string(read.size.aspect_percent));
+            fields.set(tyreFields.wheel, std::to_string(read.size.wheel_inch));
+        }
+        return read;
     } catch (const tyre::InputError& error) {
-        errors.set(tyreFields.key, hint + "（" + error.what() + "）");
+        errors.set(tyreFields.key,
+                   "195/65R15 のように入力してください（" + std::string(error.what()) + "）");
         return std::nullopt;
     }
 }
@@ -158,12 +173,13 @@ val verdictValue(bool pass, const std::string& text, const std::string& detail) 
 }
 
 std::string loadText(const tyre::Size& size) {
-    return std::to_string(*size.load_index) + "（" + std::to_string(*size.load_kg) + " kg）";
+    return std::to_string(*size.load_index) + "（" + tyre::shortestText(*size.load_kg) + " kg）";
 }
 
 // The verdicts and the full report of two sizes that both read.
-void addReport(const tyre::Size& standard, const tyre::Size& comparison, val& result) {
-    const tyre::Report report = tyre::compare(standard, comparison);
+void addReport(const tyre::Report& report, val& result) {
+    const tyre::Size& standard = report.standard.size;
+    const tyre::Size& comparison = report.comparison.size;
     const tyre::JapanInspection& japan = report.inspection_japan;
     result.set("inspection",
                verdictValue(japan.since_2007.pass, verdict(japan.since_2007.pass),
@@ -213,9 +229,9 @@ val calculate(const val& input) {
     val errors = val::object();
     val result = val::object();
     calc::MemoryFieldSet fields;
-    const std::optional<tyre::Size> standard =
+    const std::optional<Tyre> standard =
         readTyre(textOf(input, "std"), standardFields, fields, errors);
-    const std::optional<tyre::Size> comparison =
+    const std::optional<Tyre> comparison =
         readTyre(textOf(input, "cmp"), comparisonFields, fields, errors);
     for (const Reading& reading : readings) {
         try {
@@ -258,8 +274,20 @@ val calculate(const val& input) {
     result.set("tone", std::string(colour == calc::Colour::clBlue  ? "larger"
                                    : colour == calc::Colour::clRed ? "smaller"
                                                                    : "same"));
+
+    // A size the window's lists cannot hold has its diameter from tyre/ alone, and the window's
+    // comparison waits; the report compares it all the same.
+    for (const auto& [read, key] :
+         {std::pair{&standard, "std_diameter"}, std::pair{&comparison, "cmp_diameter"}}) {
+        if (*read && (*read)->outside) {
+            result.set(key, tyre::shortestText(tyre::geometryOf((*read)->size).diameter_mm));
+            result.set("outside", *(*read)->outside +
+                                      " はこの計算機の一覧にないので、外径の差、実際の速度・距離"
+                                      "と燃費は出ません。詳しい比較で比べられます");
+        }
+    }
     if (standard && comparison) {
-        addReport(*standard, *comparison, result);
+        addReport(tyre::compare(standard->size, comparison->size), result);
     }
     result.set("errors", errors);
     return result;
@@ -278,10 +306,10 @@ val findSizes(const std::string& text) {
     try {
         const tyre::Size standard = tyre::parseSize(text);
         tyre::FinderOptions options;
-        options.narrowest_mm = std::clamp(standard.width_mm - narrowerMm, tyre::gridNarrowest,
-                                          tyre::gridWidest);
-        options.widest_mm =
-            std::clamp(standard.width_mm + widerMm, tyre::gridNarrowest, tyre::gridWidest);
+        const int width = static_cast<int>(standard.width_mm);
+        options.narrowest_mm =
+            std::clamp(width - narrowerMm, tyre::gridNarrowest, tyre::gridWidest);
+        options.widest_mm = std::clamp(width + widerMm, tyre::gridNarrowest, tyre::gridWidest);
         options.limit = sizesPerWheel;
         result.set("standard", standard.normalised());
         result.set("diameter", tyre::shortestText(tyre::geometryOf(standard).diameter_mm));

@@ -36,6 +36,8 @@
  * @property {Verdict} [load] when both tyres carry a load index
  * @property {Verdict} [speed_rating] when both tyres carry a speed symbol
  * @property {{tables: ReportTable[], notes: string[]}} [report] when both tyres read
+ * @property {string} [outside] why a size the window's lists cannot hold leaves the window's
+ *   comparison empty (its diameter is shown all the same)
  * @property {Object<string, string>} errors what each unreadable field takes, by field name
  */
 
@@ -69,6 +71,7 @@
   const spoken = ["difference", "actual_speed", "actual_distance", "economy", "inspection", "load", "speed_rating"];
   const settleMs = 800;
   const waiting = /** @type {HTMLElement} */ (document.getElementById("waiting"));
+  const outside = /** @type {HTMLElement} */ (document.getElementById("outside"));
   const announcement = /** @type {HTMLElement} */ (document.getElementById("announcement"));
   const reportBody = /** @type {HTMLElement} */ (document.getElementById("report-body"));
   const finder = /** @type {HTMLDetailsElement} */ (document.getElementById("finder"));
@@ -128,6 +131,8 @@
       if (name !== "inspection") /** @type {HTMLElement} */ (element.closest("div")).hidden = !verdict;
     }
     waiting.textContent = waitingText(shown);
+    outside.hidden = !shown.outside;
+    outside.textContent = shown.outside ?? "";
     showReport(shown);
     if (finder.open) showFinder();
   }

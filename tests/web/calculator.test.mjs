@@ -132,6 +132,31 @@ for (const name of browserNames) {
       await page.close();
     });
 
+    it("shows the diameters of sizes the window's lists cannot hold, and says why the rest waits", async () => {
+      const page = await open(browser, server.url);
+      for (const [std, cmp, why] of [
+        ["31x10.50R15 109S", "235/75R15 109S", "インチ表記のサイズ"],
+        ["145R12 6PR", "145/80R12 80/78N LT", "偏平率の表示がないサイズ"],
+        ["195/65R15", "245/25R20", "偏平率 25"],
+      ]) {
+        await page.goto(server.url + query({ std, cmp, speed: "100" }), { waitUntil: "load" });
+        await page.waitForFunction(ready);
+        const cliText = run([std, cmp]).stdout;
+        const report = JSON.parse(run([std, cmp, "--details", "--json"]).stdout);
+        const shown = await results(page);
+        assert.deepEqual(shown, {
+          std_diameter: /^標準タイヤ .*  タイヤ外径 (.*)$/m.exec(cliText)[1],
+          cmp_diameter: /^比較タイヤ .*  タイヤ外径 (.*)$/m.exec(cliText)[1],
+          difference: "", actual_speed: "", actual_distance: "", economy: "",
+          inspection: report.inspection_japan.since_2007.pass ? "適合" : "不適合",
+          load: shown.load, speed_rating: shown.speed_rating,
+        }, std);
+        const note = await page.$eval("#outside", (element) => (element.hidden ? null : element.textContent));
+        assert.ok(note?.startsWith(`${why} はこの計算機の一覧にないので`), note);
+      }
+      await page.close();
+    });
+
     it("keeps the comparison in the address as it is typed, so a reload restores it", async () => {
       const page = await open(browser, server.url);
       await page.focus("#std");
@@ -153,7 +178,7 @@ for (const name of browserNames) {
       const refusal = (size) => run([size, "205/55R16"]).stderr.trim().replace(/^tavrino-cli: 標準タイヤ: /, "");
       const errorCases = [
         [{ std: "195/6" }, "std", `標準タイヤ: 195/65R15 のように入力してください（${refusal("195/6")}）`],
-        [{ cmp: "245/25R20" }, "cmp", "比較タイヤ: 偏平率 25 は計算できません（30〜100 から）"],
+        [{ cmp: "abc" }, "cmp", `比較タイヤ: 195/65R15 のように入力してください（${refusal("abc")}）`],
         [{ cmp: "195/65R31" }, "cmp", `比較タイヤ: 195/65R15 のように入力してください（${refusal("195/65R31")}）`],
         [{ speed: "abc" }, "speed", "速度: 数字で入力してください（例 100、小数点は「.」）"],
         [{ speed: "1,5" }, "speed", "速度: 数字で入力してください（例 100、小数点は「.」）"],

@@ -195,6 +195,10 @@
 
   function changed() {
     writeAddress();
+    if (core === null) {
+      waiting.textContent = "計算の準備をしています";
+      load();
+    }
     calculate();
     clearTimeout(settleTimer);
     settleTimer = setTimeout(settled, settleMs);
@@ -334,8 +338,22 @@
     form.dataset.ready = "";
   }
 
-  // Through a promise, so that a tavrino.js that did not load ends up here too.
-  Promise.resolve()
-    .then(() => loadTavrino())
-    .then(start, showLoadError);
+  // The module's compile is the page's one long piece of work: it starts when there is something
+  // to compute (a comparison in the address) or about to be (a field focused or typed into), not
+  // with the page's first paint.
+  let loading = null;
+  function load() {
+    if (loading !== null) return;
+    loading = new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = "tavrino.js";
+      script.onload = resolve;
+      script.onerror = reject;
+      document.head.append(script);
+    })
+      .then(() => loadTavrino())
+      .then(start, showLoadError);
+  }
+  if (inputs.some((input) => input.value !== "")) load();
+  else form.addEventListener("focusin", load, { once: true });
 })();

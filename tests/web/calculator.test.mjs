@@ -57,6 +57,8 @@ async function open(browser, url, viewport = { width: 390, height: 844 }) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   await page.goto(url, { waitUntil: "load" });
+  // Without a comparison in the address the module loads once a field has the focus.
+  await page.focus("#std");
   await page.waitForFunction(ready);
   return page;
 }

@@ -36,8 +36,9 @@ struct Reading {
     Field field;
     const char* example;
 };
-constexpr Reading readings[] = {
-    {"speed", Field::Edit8, "100"}, {"dist", Field::Edit13, "1000"}, {"litres", Field::Edit5, "40"}};
+constexpr Reading readings[] = {{"speed", Field::Edit8, "100"},
+                                {"dist", Field::Edit13, "1000"},
+                                {"litres", Field::Edit5, "40"}};
 
 const Reading* readingOf(Field field) {
     for (const Reading& reading : readings) {
@@ -190,9 +191,9 @@ void addReport(const tyre::Report& report, val& result) {
                                 " km/h なら適合。2007年1月1日以降に製作された車）"));
     if (standard.load_kg && comparison.load_kg) {
         const bool enough = *comparison.load_kg >= *standard.load_kg;
-        result.set("load", verdictValue(enough, enough ? "足ります" : "足りません",
-                                        "標準 " + loadText(standard) + "、比較 " +
-                                            loadText(comparison)));
+        result.set("load",
+                   verdictValue(enough, enough ? "足ります" : "足りません",
+                                "標準 " + loadText(standard) + "、比較 " + loadText(comparison)));
     }
     if (standard.speed && comparison.speed) {
         const bool enough = !comparison.speed->lowerThan(*standard.speed);
@@ -261,12 +262,10 @@ val calculate(const val& input) {
     }
     calc::Recalculate(fields);
 
-    for (const auto& [key, field] : {std::pair{"std_diameter", Field::Edit3},
-                                     std::pair{"cmp_diameter", Field::Edit4},
-                                     std::pair{"difference", Field::Edit6},
-                                     std::pair{"actual_speed", Field::Edit10},
-                                     std::pair{"actual_distance", Field::Edit15},
-                                     std::pair{"economy", Field::Edit7}}) {
+    for (const auto& [key, field] :
+         {std::pair{"std_diameter", Field::Edit3}, std::pair{"cmp_diameter", Field::Edit4},
+          std::pair{"difference", Field::Edit6}, std::pair{"actual_speed", Field::Edit10},
+          std::pair{"actual_distance", Field::Edit15}, std::pair{"economy", Field::Edit7}}) {
         result.set(key, fields.text(field));
     }
     // How the size message reads: the comparison tyre larger, smaller or the same.

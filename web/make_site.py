@@ -1,25 +1,30 @@
 #!/usr/bin/env python3
-"""Makes the page's static files from the window's design.
+"""Makes the site's static files: the calculator at its address and the designed window's page.
 
-The title, size, colours, layout, list items and disclaimer come from the same tables as the
-desktop window (printed as JSON by design/'s print_window_design); this script turns them into
-the page's controls, their positions and colours (CSS custom properties), fills the title and
-colours into the page and its manifest, cuts the web font down to the characters the page can
-show, copies the other files and lists them all for the service worker.
+The calculator (index.html) is plain HTML with its stylesheet put inside it; the colours of
+its banner and page also go into its manifest. The window's page (window.html) comes from the
+window's design: the title, size, colours, layout, list items and disclaimer come from the same
+tables as the desktop window (printed as JSON by design/'s print_window_design); this script
+turns them into the page's controls, their positions and colours (CSS custom properties), cuts
+the web font down to the characters the window's page can show, draws the home-screen icons,
+copies the other files and lists them all for the service worker.
 """
 
 import argparse
 import hashlib
 import html
 import json
+import re
 import shutil
 import subprocess
 import tempfile
 from pathlib import Path
 
+import make_icons
+
 FONT_FILE = "ipagp-subset.woff2"
-# Files of the page taken as they are from the web/ folder.
-COPIED_FILES = ("app.js",)
+# Files of the pages taken as they are from the web/ folder.
+COPIED_FILES = ("app.js", "calculator.js")
 MANIFEST = "manifest.webmanifest"
 # What the compiler writes beside the page: the binding's script and the module.
 MODULE_FILES = ("tavrino.js", "tavrino.wasm")
@@ -125,6 +130,11 @@ def cut_font(pyftsubset, font, out, texts):
                         "--layout-features=*", f"--output-file={out}"], check=True)
 
 
+def calculator_colour(style, name):
+    """A colour of the calculator's light scheme, as its stylesheet defines it: `--name: #hex;`."""
+    return re.search(rf"--{name}:\s*(#[0-9a-fA-F]+);", style).group(1)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--node", required=True)
@@ -134,6 +144,8 @@ def main():
     parser.add_argument("--font", required=True)
     parser.add_argument("--pyftsubset", required=True)
     parser.add_argument("--icons", nargs="+", required=True, type=Path)
+    parser.add_argument("--rsvg-convert", required=True)
+    parser.add_argument("--pngquant", required=True)
     parser.add_argument("--font-text", nargs="+", default=[], type=Path,
                         help="sources whose characters the page may show")
     args = parser.parse_args()
@@ -144,27 +156,40 @@ def main():
         [args.node, "--no-experimental-fetch", args.design_tool],
         check=True, capture_output=True, text=True).stdout)
     markup, rules = window_markup(design)
-    # The style is part of the page, so the first render waits for no second request.
+    # A style is part of its page, so the first render waits for no second request.
     style = (args.source / "style.css").read_text(encoding="utf-8")
-    page = (args.source / "index.html").read_text(encoding="utf-8")
+    page = (args.source / "window.html").read_text(encoding="utf-8")
     page = page.replace("<!-- controls -->", markup).replace("<!-- style -->", style + rules)
     page = page.replace("@title@", html.escape(design["title"]))
     page = page.replace("@theme@", design["colours"]["btnface"])
-    (site / "index.html").write_text(page, encoding="utf-8")
+    (site / "window.html").write_text(page, encoding="utf-8")
+
+    calculator_style = (args.source / "calculator.css").read_text(encoding="utf-8")
+    calculator = (args.source / "index.html").read_text(encoding="utf-8")
+    calculator = calculator.replace("<!-- style -->", calculator_style)
+    (site / "index.html").write_text(calculator, encoding="utf-8")
+    # The manifest starts the calculator: its colours.
     manifest = json.loads((args.source / MANIFEST).read_text(encoding="utf-8"))
-    manifest.update(short_name=design["title"], theme_color=design["colours"]["btnface"])
+    manifest.update(short_name=design["title"],
+                    theme_color=calculator_colour(calculator_style, "accent"),
+                    background_color=calculator_colour(calculator_style, "page"))
     (site / MANIFEST).write_text(json.dumps(manifest, ensure_ascii=False, indent=2) + "\n",
                                  encoding="utf-8")
     for name in COPIED_FILES:
         shutil.copyfile(args.source / name, site / name)
     for icon in args.icons:
         shutil.copyfile(icon, site / ("icon" + icon.suffix))
+    svg = next(icon for icon in args.icons if icon.suffix == ".svg")
+    home_screen_icons = make_icons.make_icons(
+        (args.rsvg_convert, args.pngquant), svg.read_text(encoding="utf-8"),
+        calculator_colour(calculator_style, "accent"), site)
 
     cut_font(args.pyftsubset, args.font, site / FONT_FILE,
              [page] + [path.read_text(encoding="utf-8") for path in args.font_text])
 
     # The service worker keeps every file of the page; a new build is a new cache.
-    files = sorted(["index.html", MANIFEST, FONT_FILE, *COPIED_FILES, *MODULE_FILES] +
+    files = sorted(["index.html", "window.html", MANIFEST, FONT_FILE, *COPIED_FILES,
+                    *MODULE_FILES, *home_screen_icons] +
                    ["icon" + icon.suffix for icon in args.icons])
     digest = hashlib.sha256()
     for name in files:

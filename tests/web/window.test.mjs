@@ -1,6 +1,6 @@
-// The page in headless Chromium: typed with real key events, its errors, the panel, the
-// colours, the decimal separator, a reload without network, the phone layout, and its outputs
-// against tavrino-cli --batch on generated field sets.
+// The designed window's page (window.html) in headless Chromium: typed with real key events, its
+// errors, the panel, the colours, the decimal separator, a reload without network, the phone
+// layout, and its outputs against tavrino-cli --batch on generated field sets.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
@@ -38,9 +38,11 @@ function shown(page) {
 }
 
 let server;
+let windowPage; // the designed window's page beside the calculator at the site's address
 let browser;
 before(async () => {
   server = await serve();
+  windowPage = `${server.url}window.html`;
   browser = await launch();
 });
 after(async () => {
@@ -50,7 +52,7 @@ after(async () => {
 
 describe("the page as the window", () => {
   it("starts with the lists at 80 and 14, every edit empty and no pass run", async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(browser, windowPage);
     const start = await page.evaluate(() => ({
       lists: ["ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"].map((id) => document.getElementById(id).value),
       edits: [...document.querySelectorAll("#Form1 input")].map((input) => input.value),
@@ -75,7 +77,7 @@ describe("the page as the window", () => {
   });
 
   it("calculates the worked example typed with real keys and speaks the result once", async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(browser, windowPage);
     await page.evaluate(() => {
       // Counts the changes of the inputs and what the live region is given to speak.
       window.counts = { changes: 0, announcements: 0 };
@@ -123,7 +125,7 @@ describe("the page as the window", () => {
       [{ Edit1: "195", ComboBox1: "65", ComboBox3: "15", Edit2: "205", ComboBox2: "55", ComboBox4: "16" }, "rgb(255, 0, 0)", "約 0.41%　小さいです"],
       [{ Edit1: "195", ComboBox1: "65", ComboBox3: "15", Edit2: "195", ComboBox2: "65", ComboBox4: "15" }, "rgb(0, 0, 0)", "同じです"],
     ];
-    const page = await openPage(browser, server.url);
+    const page = await openPage(browser, windowPage);
     for (const [set, colour, message] of cases) {
       await fill(page, set);
       const result = await shown(page);
@@ -133,7 +135,7 @@ describe("the page as the window", () => {
   });
 
   it("opens the disclaimer panel over the calculator and closes it again", async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(browser, windowPage);
     await typeWorkedExample(page);
     const before = await shown(page);
     const state = () => page.evaluate(() => ({
@@ -161,7 +163,7 @@ describe("the page as the window", () => {
 
 describe("the 詳細 section", () => {
   it("shows the full report of the two sizes, or what is wrong with a size", async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(browser, windowPage);
     const section = () => page.evaluate(() => ({
       open: document.getElementById("Details").open,
       captions: [...document.querySelectorAll("#DetailsBody caption")].map((caption) => caption.textContent),
@@ -199,7 +201,7 @@ describe("the 詳細 section", () => {
       if (request.url().endsWith(".wasm")) await moduleHeld;
       request.continue();
     });
-    await page.goto(server.url, { waitUntil: "domcontentloaded" });
+    await page.goto(windowPage, { waitUntil: "domcontentloaded" });
     assert.equal(await page.evaluate(() => document.getElementById("Details").hidden), true);
     releaseModule();
     await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));
@@ -217,7 +219,7 @@ describe("errors", () => {
       page.on("request", (request) =>
         request.url().endsWith(`/${missing}`) ? request.respond({ status: 404, body: "" }) : request.continue(),
       );
-      await page.goto(server.url);
+      await page.goto(windowPage);
       await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));
       const state = await page.evaluate(() => ({
         message: document.getElementById("LoadError").hidden ? null : document.getElementById("LoadError").textContent,
@@ -234,7 +236,7 @@ describe("errors", () => {
   });
 
   it("shows the message in a modal box captioned Tavrino; OK gives the focus back", async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(browser, windowPage);
     await page.focus("#Edit1");
     await page.keyboard.type("1x");
     const [expected] = batch([{ Edit1: "1x" }]);
@@ -283,7 +285,7 @@ describe("errors", () => {
   });
 
   it("keeps what the pass wrote before the error, and the earlier size message", async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(browser, windowPage);
     await fill(page, { Edit1: "195", ComboBox1: "65", ComboBox3: "15", Edit2: "205", ComboBox2: "55", ComboBox4: "16", Edit13: "1000" });
     await fill(page, { Edit5: "0" });
     const result = await shown(page);
@@ -309,7 +311,7 @@ describe("decimal separator", () => {
       const page = await context.newPage();
       const session = await page.createCDPSession();
       await session.send("Emulation.setLocaleOverride", { locale });
-      await page.goto(server.url + query, { waitUntil: "load" });
+      await page.goto(windowPage + query, { waitUntil: "load" });
       await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));
       await fill(page, standard);
       assert.equal((await shown(page)).Edit3, expected);
@@ -323,7 +325,7 @@ describe("decimal separator", () => {
 
 describe("offline", () => {
   it("works after a reload with the network switched off", async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(browser, windowPage);
     await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
       if (!navigator.serviceWorker.controller) {
@@ -363,7 +365,7 @@ describe("the window font", () => {
   });
 
   it("draws every character of the page from the subset where no Japanese face is installed", async () => {
-    const installed = await openPage(browser, server.url);
+    const installed = await openPage(browser, windowPage);
     const expected = await characterGlyphs(installed);
     await installed.close();
 
@@ -376,7 +378,7 @@ describe("the window font", () => {
 `);
     const bare = await launch({ FONTCONFIG_FILE: config });
     try {
-      const page = await openPage(bare, server.url);
+      const page = await openPage(bare, windowPage);
       const fetched = await page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
       assert.ok(fetched.some((name) => name.endsWith("/ipagp-subset.woff2")), fetched.join(" "));
       const glyphs = await characterGlyphs(page);
@@ -404,7 +406,7 @@ describe("layout", () => {
     }));
 
   it("scales the window to the full width of a 390 x 844 phone screen", async () => {
-    const page = await openPage(browser, server.url, { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    const page = await openPage(browser, windowPage, { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
     const form = await page.$eval("#Form1", (element) => element.getBoundingClientRect().toJSON());
     assert.ok(Math.abs(form.left) < 0.5 && Math.abs(form.width - 390) < 1, JSON.stringify(form));
     const all = await boxes(page);
@@ -429,7 +431,7 @@ describe("layout", () => {
   });
 
   it("stands at its designed size, centred, on a desktop", async () => {
-    const page = await openPage(browser, server.url, { width: 1280, height: 800 });
+    const page = await openPage(browser, windowPage, { width: 1280, height: 800 });
     const form = await page.$eval("#Form1", (element) => element.getBoundingClientRect().toJSON());
     assert.deepEqual([form.width, form.height], [361, 217]);
     assert.ok(Math.abs(form.left - (1280 - 361) / 2) <= 1);
@@ -458,7 +460,7 @@ describe("against tavrino-cli --batch", () => {
   }
 
   it("shows the same texts, colours and error boxes byte for byte", async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(browser, windowPage);
     const lines = [];
     const seen = [];
     let previous = { Edit6: "", Edit6Color: "clWindowText" };

@@ -1,17 +1,31 @@
-// Writes the README's pictures of the page into the folder given: the worked example on a
-// 390 x 844 phone screen and on a desktop browser.
+// Writes the README's pictures of the site into the folder given: the calculator with the
+// worked example on a 390 x 844 phone screen and on a 1280 px desktop browser, each in the light
+// and the dark scheme, and the designed window's page on a desktop browser.
 import { launch, openPage, serve, typeWorkedExample } from "./browser.mjs";
 
 const folder = process.argv[2] ?? ".";
+const workedExample = "?std=195/65R15&cmp=205/55R16&speed=100&dist=1000&litres=40";
+const phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+const desktop = { width: 1280, height: 800 };
+
 const server = await serve();
 const browser = await launch();
 try {
-  const phone = await openPage(browser, server.url, { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
-  await typeWorkedExample(phone);
-  await phone.screenshot({ path: `${folder}/web-phone.png`, clip: { x: 0, y: 0, width: 390, height: 844 } });
-  const desktop = await openPage(browser, server.url, { width: 640, height: 300 });
-  await typeWorkedExample(desktop);
-  await desktop.screenshot({ path: `${folder}/web-desktop.png` });
+  for (const [name, viewport] of [["phone", phone], ["desktop", desktop]]) {
+    for (const scheme of ["light", "dark"]) {
+      const page = await browser.newPage();
+      await page.setViewport(viewport);
+      await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+      await page.goto(server.url + workedExample, { waitUntil: "load" });
+      await page.waitForFunction(() => document.getElementById("calculator").hasAttribute("data-ready"));
+      const suffix = scheme === "light" ? "" : "-dark";
+      await page.screenshot({ path: `${folder}/web-${name}${suffix}.png` });
+      await page.close();
+    }
+  }
+  const window = await openPage(browser, `${server.url}window.html`, { width: 640, height: 300 });
+  await typeWorkedExample(window);
+  await window.screenshot({ path: `${folder}/web-window.png` });
 } finally {
   await browser.close();
   server.stop();

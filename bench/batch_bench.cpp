@@ -17,9 +17,8 @@ void answerLines(benchmark::State& state, const std::string& line, int count) {
     for (int i = 0; i < count; ++i)
         input += line + "\n";
     for (auto _ : state) {
-        std::istringstream in(input);
         std::ostringstream out;
-        benchmark::DoNotOptimize(tavrino::cli::runBatch(in, out));
+        benchmark::DoNotOptimize(tavrino::cli::runBatch(tavrino::cli::readText(input), out));
     }
     state.SetItemsProcessed(state.iterations() * count);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));

@@ -1,14 +1,21 @@
 #pragma once
 
-#include <stdexcept>
+#include <exception>
+#include <string>
 
 namespace tavrino::cli {
 
 // A batch line that the tool cannot take as a field set; it is answered as bad input and the
-// batch goes on.
-class BadLine : public std::runtime_error {
+// batch goes on. The message is kept whole: it may quote a text with a NUL in it.
+class BadLine : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit BadLine(std::string message) : message_(std::move(message)) {}
+
+    const std::string& message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
 };
 
 } // namespace tavrino::cli

@@ -3,14 +3,15 @@
 #include "calc/memory_field_set.h"
 #include "calc/recalculate.h"
 #include "cli/bad_line.h"
+#include "cli/batch_keys.h"
 #include "cli/field_set_reader.h"
 #include "cli/line_reader.h"
 #include "cli/output_error.h"
+#include "cli/system_error_text.h"
 #include "cli/utf8_check.h"
 #include "numtext/errors.h"
 
 #include <cstdio>
-#include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -27,13 +28,13 @@ Json passAnswer(const calc::MemoryFieldSet& fields, const numtext::Exception* er
     for (const Field field : calc::outputFields) {
         answer[std::string(calc::fieldName(field))] = fields.text(field);
     }
-    answer[std::string(colourKey)] = calc::colourName(fields.messageColour());
+    answer[batchKeys::colour] = calc::colourName(fields.messageColour());
     if (error) {
-        answer["error"] = {{"kind", error->className()},
-                           {"message", error->message()},
-                           {"shown", numtext::displayText(error->message())}};
+        answer[batchKeys::error] = {{batchKeys::kind, error->className()},
+                                    {batchKeys::message, error->message()},
+                                    {batchKeys::shown, numtext::displayText(error->message())}};
     } else {
-        answer["error"] = nullptr;
+        answer[batchKeys::error] = nullptr;
     }
     return answer;
 }
@@ -68,10 +69,25 @@ Json answerTo(const LineReader::Line& line, std::size_t lineLimit) {
 
 } // namespace
 
-ExitStatus runBatch(std::istream& in, std::ostream& out, std::size_t lineLimit) {
+ExitStatus runBatch(const ReadInput& read, std::ostream& out, std::size_t lineLimit) {
     bool anyBad = false;
     long lineNumber = 0;
-    LineReader lines(in, lineLimit);
+    LineReader lines(
+        [&](std::span<char> buffer) {
+            // Answers go out before the tool waits for more input, so that a program can talk
+            // to it line by line.
+            out.flush();
+            requireWritten(out);
+            const ReadResult got = read(buffer);
+            if (got.error != 0) {
+                const std::string after =
+                    lineNumber == 0 ? "" : std::to_string(lineNumber) + " 行目まで答えた後で ";
+                throw InputFailure("標準入力を読めません（" + after + systemErrorText(got.error) +
+                                   "）");
+            }
+            return got.bytes;
+        },
+        lineLimit);
     while (const auto line = lines.next()) {
         ++lineNumber;
         Json answer;
@@ -79,7 +95,9 @@ ExitStatus runBatch(std::istream& in, std::ostream& out, std::size_t lineLimit) 
             answer = answerTo(*line, lineLimit);
         } catch (const BadLine& e) {
             anyBad = true;
-            answer["error"] = {{"kind", "BadInput"}, {"message", e.what()}, {"line", lineNumber}};
+            answer[batchKeys::error] = {{batchKeys::kind, batchKeys::badInput},
+                                        {batchKeys::message, e.message()},
+                                        {batchKeys::line, lineNumber}};
         }
         out << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
         requireWritten(out);

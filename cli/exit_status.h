@@ -12,6 +12,7 @@ enum class ExitStatus {
     passFailed = 1,   // a pass ended in an error, or a --batch line was no field set
     badArguments = 2, // an option or a tyre size the tool cannot take
     cannotWrite = 3,  // the results could not be written
+    cannotRead = 4,   // --batch could not read standard input
 };
 
 struct ExitStatusMeaning {
@@ -23,11 +24,13 @@ struct ExitStatusMeaning {
 inline constexpr std::array exitStatusMeanings = {
     ExitStatusMeaning{ExitStatus::done,
                       "計算できた（--batch では、計算のエラーも含めてすべての行に答えた）"},
-    ExitStatusMeaning{ExitStatus::passFailed,
-                      "計算がエラーで終わった。--batch では、入力として読めない行があった"},
+    ExitStatusMeaning{ExitStatus::passFailed, "計算がエラーで終わった（計算できた行の後にエラーを書"
+                                              "く）。--batch では、入力として読めない行があった"},
     ExitStatusMeaning{ExitStatus::badArguments, "引数かタイヤサイズの誤り"},
     ExitStatusMeaning{ExitStatus::cannotWrite,
                       "結果を書き込めない（ディスクが一杯、出力が閉じているなど）"},
+    ExitStatusMeaning{ExitStatus::cannotRead,
+                      "--batch で標準入力を読めない（それまでに読んだ行にはすべて答えた）"},
 };
 
 // The list of statuses for the end of --help: "終了ステータス:" and one line each.

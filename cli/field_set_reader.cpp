@@ -2,6 +2,7 @@
 
 #include "calc/list_items.h"
 #include "cli/bad_line.h"
+#include "cli/batch_keys.h"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +46,7 @@ public:
 
     bool key(string_t& name) override {
         key_ = name;
-        if (name == colourKey) {
+        if (name == batchKeys::colour) {
             field_.reset();
         } else if (const auto field = settableNamed(name)) {
             field_ = field;
@@ -66,7 +67,8 @@ public:
         if (!field_) {
             const auto colour = calc::colourNamed(text);
             if (!colour)
-                return stop("'" + text + "' は Edit6Color の色ではありません");
+                return stop("'" + text + "' は " + std::string(batchKeys::colour) +
+                            " の色ではありません");
             fields_.setMessageColour(*colour);
             return true;
         }

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstddef>
-#include <iosfwd>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace tavrino::cli {
 
-// Splits a stream into lines of at most a fixed number of bytes. A longer line is passed over
+// Reads at most buffer.size() bytes into `buffer` and returns how many; 0 only at the end of
+// the input. A failure to read is thrown.
+using ReadSome = std::function<std::size_t(std::span<char> buffer)>;
+
+// Splits an input into lines of at most a fixed number of bytes. A longer line is passed over
 // up to its newline without being held, so one line never takes more memory than the limit.
 class LineReader {
 public:
@@ -17,16 +22,23 @@ public:
         bool tooLong = false;
     };
 
-    LineReader(std::istream& in, std::size_t limit);
+    LineReader(ReadSome read, std::size_t limit);
 
     // The next line, valid until the next call; none at the end of the input. The last line
-    // need not end in a newline.
+    // need not end in a newline. A read fails only when no whole line is left in the buffer,
+    // so every line read before a failure is returned first.
     std::optional<Line> next();
 
 private:
-    std::istream& in_;
+    // Reads more after the bytes held; false at the end of the input.
+    bool fill();
+
+    ReadSome read_;
     std::size_t limit_;
-    std::unique_ptr<char[]> buffer_; // limit_ bytes and the terminator getline writes
+    std::unique_ptr<char[]> buffer_; // limit_ bytes and one more, to tell a longer line
+    std::size_t begin_ = 0;          // the bytes held but not yet returned: [begin_, end_)
+    std::size_t end_ = 0;
+    bool ended_ = false;
 };
 
 } // namespace tavrino::cli

@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
         "の判定を出す（例 --clearance 5）");
     const std::string usageHint = "\n使い方は tavrino-cli --help で表示します";
     const auto fail = [](const std::string& message, cli::ExitStatus status) {
+        std::cout.flush(); // what was computed comes before the error, on a terminal too
         std::cerr << "tavrino-cli: " << message << '\n';
         return static_cast<int>(status);
     };
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
             numtext::setDecimalSeparator(separator.front());
         }
         if (batch) {
-            return static_cast<int>(cli::runBatch(std::cin, std::cout));
+            return static_cast<int>(cli::runBatch(cli::readStandardInput, std::cout));
         }
         if (finding) {
             tyre::FinderOptions options;
@@ -213,6 +214,8 @@ int main(int argc, char** argv) {
         return fail(e.what(), cli::ExitStatus::badArguments);
     } catch (const cli::OutputError& e) {
         return fail(e.what(), cli::ExitStatus::cannotWrite);
+    } catch (const cli::InputFailure& e) {
+        return fail(e.what(), cli::ExitStatus::cannotRead);
     } catch (const numtext::Exception& e) {
         return fail(numtext::displayText(e.message()), cli::ExitStatus::passFailed);
     }

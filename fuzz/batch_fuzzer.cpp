@@ -23,9 +23,13 @@ constexpr std::size_t lineLimit = 200;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
     tavrino::numtext::setDecimalSeparator('.');
-    std::istringstream in(input);
+    // Reads of a few bytes at a time move the lines across the reader's buffer boundaries.
+    const std::size_t chunk = size == 0 ? 1 : data[0] % 8 + 1;
+    const auto text = tavrino::cli::readText(input);
     std::ostringstream out;
-    const auto status = tavrino::cli::runBatch(in, out, lineLimit);
+    const auto status = tavrino::cli::runBatch(
+        [&](std::span<char> buffer) { return text(buffer.first(std::min(buffer.size(), chunk))); },
+        out, lineLimit);
 
     std::size_t lines = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
     if (!input.empty() && input.back() != '\n')

@@ -1,6 +1,8 @@
 #include "cli/batch.h"
 #include "numtext/decimal_separator.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -17,9 +19,8 @@ struct BatchResult {
 
 BatchResult batch(const std::string& input) {
     numtext::setDecimalSeparator('.');
-    std::istringstream in(input);
     std::ostringstream out;
-    BatchResult result{runBatch(in, out), {}};
+    BatchResult result{runBatch(readText(input), out), {}};
     std::istringstream answers(out.str());
     for (std::string line; std::getline(answers, line);) {
         result.lines.push_back(line);
@@ -73,13 +74,13 @@ TEST(Batch, MissingListsTakeTheirStartEntries) {
 TEST(Batch, ReadsLinesUpToTheLimitAndPassesOverLongerOnes) {
     numtext::setDecimalSeparator('.');
     // 16 bytes, 17 bytes, then a last line without a newline.
-    std::istringstream in(R"({"Edit1":"195"} )"
-                          "\n"
-                          R"({"Edit1":"1950"} )"
-                          "\n"
-                          R"({"Edit2":"205"})");
+    const std::string input = R"({"Edit1":"195"} )"
+                              "\n"
+                              R"({"Edit1":"1950"} )"
+                              "\n"
+                              R"({"Edit2":"205"})";
     std::ostringstream out;
-    EXPECT_EQ(runBatch(in, out, 16), ExitStatus::passFailed);
+    EXPECT_EQ(runBatch(readText(input), out, 16), ExitStatus::passFailed);
     std::istringstream answers(out.str());
     std::vector<nlohmann::json> lines;
     for (std::string line; std::getline(answers, line);) {
@@ -90,6 +91,55 @@ TEST(Batch, ReadsLinesUpToTheLimitAndPassesOverLongerOnes) {
     EXPECT_EQ(lines[1]["error"]["message"], "行が長すぎます（1 行は 16 バイトまで）");
     EXPECT_EQ(lines[1]["error"]["line"], 2);
     EXPECT_EQ(lines[2]["Edit4"], "683.6");
+}
+
+// Reads of one byte at a time split every line across reads: the answers are the same.
+TEST(Batch, AnswersTheSameWhateverTheReadsReturn) {
+    const std::string input = R"({"Edit1":"195"})"
+                              "\n"
+                              R"({"Edit1":")" +
+                              std::string(40, '1') +
+                              "\"}\n"
+                              R"({"Edit2":"205"})";
+    std::ostringstream whole, byteByByte;
+    EXPECT_EQ(runBatch(readText(input), whole, 32), ExitStatus::passFailed);
+    const auto text = readText(input);
+    EXPECT_EQ(
+        runBatch([&](std::span<char> buffer) { return text(buffer.first(1)); }, byteByByte, 32),
+        ExitStatus::passFailed);
+    const std::string answers = whole.str();
+    EXPECT_EQ(byteByByte.str(), answers);
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), '\n'), 3);
+}
+
+// A read that fails after some lines: every whole line read is answered, the line cut short is
+// not, and the failure names the input, how far it got and the system's reason.
+TEST(Batch, AReadErrorEndsTheBatchAfterAnsweringEveryLineRead) {
+    numtext::setDecimalSeparator('.');
+    const auto text = readText(R"({"Edit1":"195"})"
+                               "\n"
+                               R"({"Edit1":"205"})"
+                               "\n"
+                               R"({"Edit1":"2)");
+    bool failed = false;
+    const auto failing = [&](std::span<char> buffer) {
+        const ReadResult got = text(buffer.first(std::min<std::size_t>(buffer.size(), 10)));
+        failed = failed || got.bytes == 0;
+        return failed ? ReadResult{0, EIO} : got;
+    };
+    std::ostringstream out;
+    try {
+        runBatch(failing, out);
+        ADD_FAILURE() << "no InputFailure";
+    } catch (const InputFailure& e) {
+        EXPECT_STREQ(e.what(),
+                     "標準入力を読めません（2 行目まで答えた後で 入出力エラーです [EIO]）");
+    }
+    std::istringstream answers(out.str());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(answers, line);)
+        lines.push_back(nlohmann::json::parse(line)["Edit3"]);
+    EXPECT_EQ(lines, (std::vector<std::string>{"667.6", "683.6"}));
 }
 
 struct BadLineCase {
@@ -131,6 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "'66' は ComboBox1 の項目にありません"},
         BadLineCase{"wheel_list_item_in_aspect_list", R"({"ComboBox2":"15"})",
                     "'15' は ComboBox2 の項目にありません"},
+        // An escaped NUL is a character of the text: the message quotes it whole.
+        BadLineCase{"escaped_nul_in_a_list_item", R"({"ComboBox1":"65\u0000"})",
+                    std::string("'65\0' は ComboBox1 の項目にありません", 47)},
+        BadLineCase{"escaped_nul_in_a_key", R"({"Edit1\u0000":"195"})",
+                    std::string("'Edit1\0' は入力の名前ではありません", 48)},
         BadLineCase{"unknown_colour", R"({"Edit6Color":"clGreen"})",
                     "'clGreen' は Edit6Color の色ではありません"},
         BadLineCase{"repeated_key", R"({"Edit1":"195","Edit1":"205"})", "'Edit1' が 2 度あります"},

@@ -1,5 +1,7 @@
 #include "tyre/number_text.h"
 
+#include "numtext/decimal_separator.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,7 +10,18 @@
 
 namespace tavrino::tyre {
 
-std::string shortestText(double value) {
+namespace {
+
+// A number text of this library has at most one ".", its decimal point.
+std::string withSeparator(std::string text) {
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text[point] = numtext::decimalSeparator();
+    return text;
+}
+
+} // namespace
+
+std::string designationText(double value) {
 #if __cpp_lib_to_chars >= 201611L
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -71,7 +84,11 @@ std::string fixedText(double value, int decimals) {
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
         text.erase(0, 1);
     }
-    return text;
+    return withSeparator(text);
+}
+
+std::string shortestText(double value) {
+    return withSeparator(designationText(value));
 }
 
 } // namespace tavrino::tyre

@@ -4,10 +4,18 @@
 
 namespace tavrino::tyre {
 
+// Figures are written with the decimal separator the window's texts use
+// (numtext::decimalSeparator), so that a report reads one way throughout: "634,5" where the
+// window shows "634,5".
+
 // The shortest decimal text that reads back as the same double: 634.5, not 634.50000000000006.
 std::string shortestText(double value);
 
 // The value rounded to a fixed count of decimals: fixedText(42.5531, 2) is "42.55".
 std::string fixedText(double value, int decimals);
+
+// The shortest text with ".", whatever the separator: for a designation such as a rim width
+// ("7.5J") or a wheel ("17×7.5J+48"), written as on the wheel and in the makers' tables.
+std::string designationText(double value);
 
 } // namespace tavrino::tyre

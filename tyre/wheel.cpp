@@ -15,8 +15,8 @@ std::string Wheel::normalised() const {
     if (diameter_inch) {
         text = std::to_string(*diameter_inch) + "×";
     }
-    text += shortestText(width_in) + flange + (offset_mm < 0 ? "-" : "+") +
-            shortestText(std::fabs(offset_mm));
+    text += designationText(width_in) + flange + (offset_mm < 0 ? "-" : "+") +
+            designationText(std::fabs(offset_mm));
     if (!bolt_pattern.empty()) {
         text += " " + bolt_pattern;
     }

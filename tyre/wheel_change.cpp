@@ -28,7 +28,7 @@ double tenthMm(double hundredthsMm) {
 }
 
 std::string rimText(double inches) {
-    return shortestText(inches) + "J";
+    return designationText(inches) + "J";
 }
 
 MountedTyre mount(const Size& size, const Wheel& wheel, const char* which) {

@@ -12,7 +12,7 @@ namespace {
 using Align = ReportTable::Align;
 
 std::string rimText(double inches) {
-    return shortestText(inches) + "J";
+    return designationText(inches) + "J";
 }
 
 std::string offsetText(double mm) {
@@ -76,9 +76,8 @@ WheelTables wheelTables(const WheelChange& change) {
         {{"リム外側の面", moveText(change.outer_change_mm, "外へ", "内へ")},
          {"リム内側の面", moveText(change.inner_change_mm, "内へ（サスペンション側）", "外へ")},
          {"タイヤ外側の面", moveText(change.tyre_outer_change_mm, "外へ", "内へ")}}};
-    tables.notes.push_back(
-        "タイヤ断面幅は測定リムでの公称幅から UN R30 の式（リム幅 1 mm で 0.4 mm）"
-        "で求めた値で、銘柄ごとの実寸とは違います");
+    tables.notes.push_back("タイヤ断面幅は測定リムでの公称幅から UN R30 の式（リム幅 1 mm で " +
+                           shortestText(0.4) + " mm）で求めた値で、銘柄ごとの実寸とは違います");
     if (!a.measuring_rim_in || !b.measuring_rim_in) {
         tables.notes.push_back("測定リムが不明なタイヤ（インチ表記のサイズ）の断面幅は、"
                                "リム幅によらず公称幅としています");

@@ -3,10 +3,12 @@
 #include "calc/list_items.h"
 #include "calc/memory_field_set.h"
 #include "calc/recalculate.h"
+#include "numtext/errors.h"
 #include "tyre/geometry.h"
 #include "tyre/number_text.h"
 #include "tyre/size.h"
 
+#include <exception>
 #include <optional>
 #include <ostream>
 
@@ -77,29 +79,36 @@ void printReport(const Comparison& comparison, std::ostream& out) {
     fields.set(Field::Edit8, comparison.speed);
     fields.set(Field::Edit13, comparison.distance);
     fields.set(Field::Edit5, comparison.litres);
-    calc::Recalculate(fields);
-
-    out << "標準タイヤ " << comparison.standard << "  タイヤ外径 " << fields.text(Field::Edit3)
-        << '\n'
-        << "比較タイヤ " << comparison.comparison << "  タイヤ外径 " << fields.text(Field::Edit4)
-        << '\n'
-        << "比較タイヤは標準タイヤに比べ " << fields.text(Field::Edit6) << '\n';
+    // A pass that ends in an error keeps what it computed, as the window shows it behind its
+    // error box: those lines are printed, then the error goes on to the caller.
+    std::exception_ptr failure;
+    try {
+        calc::Recalculate(fields);
+    } catch (const numtext::Exception&) {
+        failure = std::current_exception();
+    }
+    const auto line = [&](Field output, const std::string& before, const std::string& after) {
+        if (!failure || !fields.text(output).empty())
+            out << before << fields.text(output) << after << '\n';
+    };
+    line(Field::Edit3, "標準タイヤ " + comparison.standard + "  タイヤ外径 ", "");
+    line(Field::Edit4, "比較タイヤ " + comparison.comparison + "  タイヤ外径 ", "");
+    line(Field::Edit6, "比較タイヤは標準タイヤに比べ ", "");
     if (!comparison.speed.empty()) {
-        out << "時速(Km/h) 車のメーター " << comparison.speed << "  実際の数値 "
-            << fields.text(Field::Edit10) << '\n';
+        line(Field::Edit10, "時速(Km/h) 車のメーター " + comparison.speed + "  実際の数値 ", "");
     }
     if (!comparison.distance.empty()) {
-        out << "距離(Km) 車のメーター " << comparison.distance << "  実際の数値 "
-            << fields.text(Field::Edit15) << '\n';
+        line(Field::Edit15, "距離(Km) 車のメーター " + comparison.distance + "  実際の数値 ", "");
     }
     if (!fields.text(Field::Edit7).empty()) {
-        out << "給油量 " << comparison.litres << "（リットル）  燃費 " << fields.text(Field::Edit7)
-            << "（Km/L）\n";
-    } else if (!comparison.litres.empty()) {
+        line(Field::Edit7, "給油量 " + comparison.litres + "（リットル）  燃費 ", "（Km/L）");
+    } else if (!comparison.litres.empty() && !failure) {
         // The fuel economy divides the actual distance, which only a trip-meter reading gives.
         out << "給油量 " << comparison.litres
             << "（リットル）  燃費は計算できません（--distance の距離がありません）\n";
     }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace tavrino::cli

@@ -24,8 +24,8 @@ struct Comparison {
 // Runs one pass over the two tyres and readings and prints what the window would show, under
 // the window's captions. A size the window's lists cannot hold ("225/25R20", "145R12") gets its
 // diameter and a line saying why the window's comparison is missing. Throws tyre::InputError
-// for a text that is no tyre size, BadTyre for readings given with such a size, or the error
-// that ended the pass.
+// for a text that is no tyre size, BadTyre for readings given with such a size, or, after the
+// lines the pass computed, the error that ended it.
 void printReport(const Comparison& comparison, std::ostream& out);
 
 } // namespace tavrino::cli

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -44,7 +45,9 @@ enum class Sink {
 };
 
 // `arguments` are fixed texts of the tests, never outside input.
-Outcome run(const std::string& arguments, const std::string& input = "", Sink sink = Sink::file) {
+// `from`, when given, is standard input's redirection in place of `input`: "</", "<&-".
+Outcome run(const std::string& arguments, const std::string& input = "", Sink sink = Sink::file,
+            const std::string& from = "") {
     // ctest runs these tests side by side, and other build trees may run them too: each run of
     // each test gets files of its own.
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -55,7 +58,8 @@ Outcome run(const std::string& arguments, const std::string& input = "", Sink si
                       statusFile = base + ".status";
     std::ofstream(in, std::ios::binary) << input;
     const std::string tool = std::string("LC_ALL=C ") + TAVRINO_CLI_LAUNCHER + " '" + TAVRINO_CLI +
-                             "' " + arguments + " <'" + in + "' 2>'" + err + "'";
+                             "' " + arguments + " " + (from.empty() ? "<'" + in + "'" : from) +
+                             " 2>'" + err + "'";
     int status = -1;
     switch (sink) {
     case Sink::file:
@@ -230,6 +234,22 @@ TEST(CliProcess, JsonKeepsTheContract) {
     EXPECT_EQ(list["alternatives"][1]["size"], "225/45R17");
 }
 
+// Every figure of the text follows the separator; designations ("7.5J") keep theirs.
+TEST(CliProcess, EveryFigureOfTheReportFollowsTheDecimalSeparator) {
+    const Outcome result = run("195/65R15 205/55R16 --details --decimal-separator , "
+                               "--wheel 15x6.5J+45 --new-wheel 16x7.5J+48 --clearance 5");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("タイヤ外径 (mm)               634,5       631,9  -2,6\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("16×7.5J+48"), std::string::npos) << result.out;
+    const std::regex designation("[0-9.]+J"), pointFigure("[0-9]\\.[0-9]");
+    for (const auto& line : lines(result.out)) {
+        EXPECT_FALSE(std::regex_search(std::regex_replace(line, designation, ""), pointFigure))
+            << line;
+    }
+}
+
 TEST(CliProcess, AlternativesListTheRankedSizes) {
     const Outcome result =
         run("--alternatives 195/65R15 --wheels 16,17 --widths 185-225 --limit 3");
@@ -299,6 +319,7 @@ struct RunCase {
     Sink sink = Sink::file;
     std::optional<std::size_t> outLines = std::nullopt; // lines on standard output
     std::string answer = "";                            // found on standard output
+    std::string from = ""; // standard input's redirection in place of `input`
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) {
@@ -309,7 +330,7 @@ class CliRun : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(CliRun, EndsWithTheDocumentedStatusMessageAndAnswers) {
     const auto& c = GetParam();
-    const Outcome result = run(c.arguments, c.input ? c.input() : "", c.sink);
+    const Outcome result = run(c.arguments, c.input ? c.input() : "", c.sink, c.from);
     EXPECT_EQ(result.status, static_cast<int>(c.status));
     EXPECT_EQ(result.err, c.err);
     if (c.status == ExitStatus::badArguments) {
@@ -352,8 +373,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RunCase{"comparison", "195/65R15 205/55R16", ExitStatus::done, "", {}, Sink::file, 3},
         RunCase{"help", "--help", ExitStatus::done, ""},
-        RunCase{"pass_error", "195/65R15 205/55R16 --distance 1000 --litres 0",
-                ExitStatus::passFailed, said("0 による浮動小数点数除算.")},
+        // The lines computed before the error, as the window shows them behind its error box.
+        RunCase{"pass_error",
+                "195/65R15 205/55R16 --distance 1000 --litres 0",
+                ExitStatus::passFailed,
+                said("0 による浮動小数点数除算."),
+                {},
+                Sink::file,
+                3,
+                "標準タイヤ 195/65R15  タイヤ外径 634.5\n"
+                "比較タイヤ 205/55R16  タイヤ外径 631.9\n"
+                "距離(Km) 車のメーター 1000  実際の数値 995.9\n"},
         RunCase{"tyre_off_the_lists", "195/66R15 205/55R16", ExitStatus::done, ""},
         RunCase{"reading_off_the_lists", "195/66R15 205/55R16 --speed 100",
                 ExitStatus::badArguments,
@@ -479,6 +509,24 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Inputs, CliRun,
     ::testing::Values(
+        RunCase{"batch_from_a_directory",
+                "--batch",
+                ExitStatus::cannotRead,
+                said("標準入力を読めません（ディレクトリです [EISDIR]）"),
+                {},
+                Sink::file,
+                0,
+                "",
+                "</"},
+        RunCase{"batch_from_a_closed_input",
+                "--batch",
+                ExitStatus::cannotRead,
+                said("標準入力を読めません（ファイルが開かれていません [EBADF]）"),
+                {},
+                Sink::file,
+                0,
+                "",
+                "<&-"},
         RunCase{"number_beyond_double", "--batch", ExitStatus::passFailed, "",
                 [] {
                     return R"({"Edit1":1e400})"

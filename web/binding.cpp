@@ -4,8 +4,7 @@
 #include "calc/recalculate.h"
 #include "design/announcement.h"
 #include "numtext/decimal_separator.h"
-#include "numtext/errors.h"
-#include "tyre/input_error.h"
+#include "web/caught.h"
 #include "web/details.h"
 #include "web/dom_field_set.h"
 
@@ -16,24 +15,7 @@ namespace {
 
 using emscripten::val;
 using namespace tavrino;
-
-// The page's one catch: runs the action and returns {value} with what it gave, or {error}
-// with the text the page shows for the error that ended it.
-template <typename Action> val caught(Action action) {
-    val outcome = val::object();
-    try {
-        outcome.set("value", action());
-    } catch (const numtext::Exception& error) {
-        outcome.set("error", numtext::displayText(error.message()));
-    } catch (const tyre::InputError& error) {
-        outcome.set("error", std::string(error.what()));
-    } catch (...) {
-        // Nothing else is expected; anything else shows as an error without a message rather
-        // than ending the page's module.
-        outcome.set("error", std::string());
-    }
-    return outcome;
-}
+using web::caught;
 
 // One pass: {value} with what to tell a screen reader (empty: nothing new), or {error} with
 // the text of the error box. Every output shows its final text once, when the pass ends, also

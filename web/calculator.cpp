@@ -14,6 +14,7 @@
 #include "tyre/report.h"
 #include "tyre/report_tables.h"
 #include "tyre/size.h"
+#include "web/caught.h"
 #include "web/report_values.h"
 
 #include <algorithm>
@@ -226,7 +227,7 @@ std::string textOf(const val& input, const char* key) {
     return value.isString() ? value.as<std::string>() : std::string();
 }
 
-val calculate(const val& input) {
+val comparison(const val& input) {
     val errors = val::object();
     val result = val::object();
     calc::MemoryFieldSet fields;
@@ -294,42 +295,47 @@ val calculate(const val& input) {
 
 // The inch-up table a tyre shop shows: for the standard tyre's wheel and each of the next three
 // inches, the sizes of the grid nearest in diameter, from a little narrower than the standard
-// tyre to a good deal wider (a larger wheel takes a wider, lower tyre). {error} when the size
-// cannot be read.
+// tyre to a good deal wider (a larger wheel takes a wider, lower tyre).
 constexpr int inchesUp = 3;
 constexpr int narrowerMm = 10, widerMm = 50;
 constexpr std::size_t sizesPerWheel = 5;
 
-val findSizes(const std::string& text) {
+val inchUpTable(const std::string& text) {
     val result = val::object();
-    try {
-        const tyre::Size standard = tyre::parseSize(text);
-        tyre::FinderOptions options;
-        const int width = static_cast<int>(standard.width_mm);
-        options.narrowest_mm =
-            std::clamp(width - narrowerMm, tyre::gridNarrowest, tyre::gridWidest);
-        options.widest_mm = std::clamp(width + widerMm, tyre::gridNarrowest, tyre::gridWidest);
-        options.limit = sizesPerWheel;
-        result.set("standard", standard.normalised());
-        result.set("diameter", tyre::shortestText(tyre::geometryOf(standard).diameter_mm));
-        result.set("within", tyre::shortestText(options.within_percent));
-        val wheels = val::array();
-        for (int wheel = standard.wheel_inch; wheel <= standard.wheel_inch + inchesUp; ++wheel) {
-            if (wheel < tyre::gridSmallestWheel || wheel > tyre::gridLargestWheel) {
-                continue;
-            }
-            options.wheels = {wheel};
-            val found = val::object();
-            found.set("wheel", wheel);
-            found.set("table", web::tableValue(tyre::alternativesTable(
-                                   tyre::findAlternatives(standard, options))));
-            wheels.call<void>("push", found);
+    const tyre::Size standard = tyre::parseSize(text);
+    tyre::FinderOptions options;
+    const int width = static_cast<int>(standard.width_mm);
+    options.narrowest_mm = std::clamp(width - narrowerMm, tyre::gridNarrowest, tyre::gridWidest);
+    options.widest_mm = std::clamp(width + widerMm, tyre::gridNarrowest, tyre::gridWidest);
+    options.limit = sizesPerWheel;
+    result.set("standard", standard.normalised());
+    result.set("diameter", tyre::shortestText(tyre::geometryOf(standard).diameter_mm));
+    result.set("within", tyre::shortestText(options.within_percent));
+    val wheels = val::array();
+    for (int wheel = standard.wheel_inch; wheel <= standard.wheel_inch + inchesUp; ++wheel) {
+        if (wheel < tyre::gridSmallestWheel || wheel > tyre::gridLargestWheel) {
+            continue;
         }
-        result.set("wheels", wheels);
-    } catch (const tyre::InputError& error) {
-        result.set("error", std::string(error.what()));
+        options.wheels = {wheel};
+        val found = val::object();
+        found.set("wheel", wheel);
+        found.set("table", web::tableValue(
+                               tyre::alternativesTable(tyre::findAlternatives(standard, options))));
+        wheels.call<void>("push", found);
     }
+    result.set("wheels", wheels);
     return result;
+}
+
+// {value: the comparison} or {error}; a field that cannot be read is no error but a message in
+// the comparison's errors.
+val calculate(const val& input) {
+    return web::caught([&] { return comparison(input); });
+}
+
+// {value: the inch-up table} or {error} when the standard tyre cannot be read.
+val findSizes(const std::string& text) {
+    return web::caught([&] { return inchUpTable(text); });
 }
 
 } // namespace

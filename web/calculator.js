@@ -42,20 +42,28 @@
  */
 
 /**
- * What the module's findSizes() gives for the standard tyre's text.
+ * What the module's findSizes() gives for the standard tyre's text: the inch-up table.
  * @typedef {object} Found
- * @property {string} [error] why the size cannot be read
- * @property {string} [standard] the size as compared, "195/65R15"
- * @property {string} [diameter] its outer diameter in mm
- * @property {string} [within] the tolerance of the diameter in percent
- * @property {{wheel: number, table: ReportTable}[]} [wheels] for the standard tyre's wheel and
- *   the next inches up, the sizes found, nearest first
+ * @property {string} standard the size as compared, "195/65R15"
+ * @property {string} diameter its outer diameter in mm
+ * @property {string} within the tolerance of the diameter in percent
+ * @property {{wheel: number, table: ReportTable}[]} wheels for the standard tyre's wheel and the
+ *   next inches up, the sizes found, nearest first
  */
 
 /**
+ * What a function of the module returns: its value, or the message of the error that ended it
+ * (a size that cannot be read, or an error nobody expected).
+ * @template T
+ * @typedef {{value: T} | {error: string}} Outcome
+ */
+
+/**
+ * The module's functions the calculator calls (web/calculator.cpp, web/binding.cpp).
  * @typedef {object} Core
- * @property {(fields: Object<string, string>) => Comparison} calculate
- * @property {(standard: string) => Found} findSizes
+ * @property {(fields: Object<string, string>) => Outcome<Comparison>} calculate the form's
+ *   fields by name (std, cmp, speed, dist, litres) as typed
+ * @property {(standard: string) => Outcome<Found>} findSizes
  * @property {(separator: string) => void} setDecimalSeparator
  */
 
@@ -118,7 +126,13 @@
 
   function calculate() {
     if (core === null) return;
-    shown = core.calculate(fieldValues());
+    const outcome = core.calculate(fieldValues());
+    if ("error" in outcome) {
+      // Not expected: the fields' own faults come as messages in the comparison.
+      waiting.textContent = `計算できませんでした。${outcome.error}`;
+      return;
+    }
+    shown = outcome.value;
     for (const name of figures) output(name).value = shown[name];
     output("difference").className = shown.difference === "" ? "" : shown.tone;
     for (const name of verdicts) {
@@ -266,11 +280,12 @@
       finderBody.replaceChildren(paragraph("標準タイヤを入力すると、ここに候補が出ます。"));
       return;
     }
-    const found = core.findSizes(standard);
-    if (found.error !== undefined || !found.wheels) {
-      finderBody.replaceChildren(paragraph(`標準タイヤ: ${found.error}`));
+    const outcome = core.findSizes(standard);
+    if ("error" in outcome) {
+      finderBody.replaceChildren(paragraph(`標準タイヤ: ${outcome.error}`));
       return;
     }
+    const found = outcome.value;
     const parts = [
       paragraph(
         `${found.standard}（外径 ${found.diameter} mm）と外径の差が ±${found.within}% 以内で、` +

@@ -285,30 +285,33 @@ describe("the calculator in Chromium", () => {
       open: { std: "225/45R17 94W XL", cmp: "235/40R18 95Y XL", speed: "100", dist: "1000", litres: "40" },
     };
     const page = await browser.newPage();
-    for (const width of [320, 360, 390, 430]) {
-      await page.setViewport({ width, height: 800, isMobile: true, hasTouch: true });
-      for (const [state, set] of Object.entries(states)) {
+    for (const [state, set] of Object.entries(states)) {
+      await page.setViewport({ width: 320, height: 800, isMobile: true, hasTouch: true });
+      await page.goto(server.url + query(set), { waitUntil: "load" });
+      await page.waitForFunction(ready);
+      await page.evaluate(() => {
+        for (const details of document.querySelectorAll("details")) details.open = true;
+        document.getElementById("calculator").requestSubmit();
+      });
+      for (const width of [320, 360, 390, 430]) {
+        await page.setViewport({ width, height: 800, isMobile: true, hasTouch: true });
         for (const textSize of ["100%", "200%"]) {
-          await page.goto(server.url + query(set), { waitUntil: "load" });
-          await page.waitForFunction(ready);
-          await page.evaluate((size) => {
-            document.documentElement.style.fontSize = size;
-            for (const details of document.querySelectorAll("details")) details.open = true;
-            document.getElementById("calculator").requestSubmit();
-          }, textSize);
           const label = `${width} px, ${state}, text ${textSize}`;
-          const measured = await page.evaluate(() => ({
-            scroll: document.documentElement.scrollWidth,
-            small: [...document.querySelectorAll("input, select, button, summary")]
-              .filter((element) => element.offsetParent !== null)
-              .map((element) => [element.id || element.textContent, element.getBoundingClientRect()])
-              .filter(([, box]) => box.width < 44 || box.height < 44)
-              .map(([id, box]) => `${id} ${box.width}x${box.height}`),
-            tiny: [...document.querySelectorAll("input, button, summary, output, dt, dd, label, p, td, th, li")]
-              .filter((element) => element.offsetParent !== null && parseFloat(getComputedStyle(element).fontSize) < 16)
-              .map((element) => element.id || element.textContent.slice(0, 20)),
-            errors: document.querySelectorAll(".error:not([hidden])").length,
-          }));
+          const measured = await page.evaluate((size) => {
+            document.documentElement.style.fontSize = size;
+            return {
+              scroll: document.documentElement.scrollWidth,
+              small: [...document.querySelectorAll("input, select, button, summary")]
+                .filter((element) => element.offsetParent !== null)
+                .map((element) => [element.id || element.textContent, element.getBoundingClientRect()])
+                .filter(([, box]) => box.width < 44 || box.height < 44)
+                .map(([id, box]) => `${id} ${box.width}x${box.height}`),
+              tiny: [...document.querySelectorAll("input, button, summary, output, dt, dd, label, p, td, th, li")]
+                .filter((element) => element.offsetParent !== null && parseFloat(getComputedStyle(element).fontSize) < 16)
+                .map((element) => element.id || element.textContent.slice(0, 20)),
+              errors: document.querySelectorAll(".error:not([hidden])").length,
+            };
+          }, textSize);
           assert.ok(measured.scroll <= width, `${label}: scrolls sideways (${measured.scroll})`);
           assert.deepEqual(measured.small, [], label);
           assert.deepEqual(measured.tiny, [], label);
@@ -322,18 +325,22 @@ describe("the calculator in Chromium", () => {
   it("has no axe-core violation at 390 and 1280 px, light and dark, filled and in error", async () => {
     const page = await browser.newPage();
     const violations = [];
-    for (const width of [390, 1280]) {
-      await page.setViewport({ width, height: 900 });
-      for (const scheme of ["light", "dark"]) {
-        await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
-        for (const set of [{ ...workedExample, std: "195/65R15 91H", cmp: "205/55R16 88V" }, { std: "195/6", cmp: "205/55R16", speed: "x", dist: "", litres: "0" }]) {
-          await page.goto(server.url + query(set), { waitUntil: "load" });
-          await page.waitForFunction(ready);
-          await page.evaluate((source) => {
-            for (const details of document.querySelectorAll("details")) details.open = true;
-            document.getElementById("calculator").requestSubmit();
-            if (!window.axe) (0, eval)(source);
-          }, axeSource);
+    const sets = [
+      { ...workedExample, std: "195/65R15 91H", cmp: "205/55R16 88V" },
+      { std: "195/6", cmp: "205/55R16", speed: "x", dist: "", litres: "0" },
+    ];
+    for (const set of sets) {
+      await page.goto(server.url + query(set), { waitUntil: "load" });
+      await page.waitForFunction(ready);
+      await page.evaluate((source) => {
+        for (const details of document.querySelectorAll("details")) details.open = true;
+        document.getElementById("calculator").requestSubmit();
+        (0, eval)(source);
+      }, axeSource);
+      for (const width of [390, 1280]) {
+        await page.setViewport({ width, height: 900 });
+        for (const scheme of ["light", "dark"]) {
+          await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
           const found = await page.evaluate(async () =>
             (await window.axe.run(document, { resultTypes: ["violations"] })).violations.map(
               (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`,

@@ -100,6 +100,8 @@ private slots:
     void comparisonShowsTheExampleDigits();
     void errorsShowOneBoxAndTheWindowGoesOn_data();
     void errorsShowOneBoxAndTheWindowGoesOn();
+    void anErrorBoxFitsTheScreenWhateverTheText_data();
+    void anErrorBoxFitsTheScreenWhateverTheText();
     void everyUserChangeRunsOnePass();
     void listTypeAheadSelectsWithinHalfASecond();
     void listTypeAheadSearchesFromTheTop_data();
@@ -384,6 +386,50 @@ void WindowTest::errorsShowOneBoxAndTheWindowGoesOn() {
     QCOMPARE(form_->Edit3->text(), QStringLiteral("634.5"));
     QCOMPARE(form_->Edit4->text(), QStringLiteral("631.9"));
     QCOMPARE(form_->Edit6->text(), QStringLiteral("約 0.41%　小さいです"));
+}
+
+void WindowTest::anErrorBoxFitsTheScreenWhateverTheText_data() {
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("shown"); // the box's text, "" for the whole message
+    QTest::newRow("short, as designed") << QStringLiteral("19x") << QString();
+    QTest::newRow("ten thousand characters")
+        << QString(10000, u'9')
+        << QString(39, u'9') + QStringLiteral("…") + QString(27, u'9') +
+               QStringLiteral("' は整数ではありません.\n（長いので途中を「…」で省きました。Ctrl+C "
+                              "で全文をコピーできます）");
+    QTest::newRow("a megabyte")
+        << QString(1 << 20, u'9')
+        << QString(39, u'9') + QStringLiteral("…") + QString(27, u'9') +
+               QStringLiteral("' は整数ではありません.\n（長いので途中を「…」で省きました。Ctrl+C "
+                              "で全文をコピーできます）");
+}
+
+// However long the quoted text, the box and its OK button stay on the screen, and Ctrl+C
+// copies the whole message.
+void WindowTest::anErrorBoxFitsTheScreenWhateverTheText() {
+    QFETCH(QString, width);
+    QFETCH(QString, shown);
+    const QString whole = u'\'' + width + QStringLiteral("' は整数ではありません.");
+    QRect box, room;
+    boxes_ = std::make_unique<tavrino::testing::BoxWatcher>([&](QMessageBox& open) {
+        box = open.frameGeometry();
+        room = open.screen()->availableGeometry();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(&open, Qt::Key_C, Qt::ControlModifier);
+        open.button(QMessageBox::Ok)->click();
+    });
+    QApplication::clipboard()->setText(width);
+    form_->Edit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+    const QList<tavrino::testing::ShownBox> boxes = boxes_->take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text, shown.isEmpty() ? whole : u'\'' + shown);
+    QVERIFY2(room.contains(box), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                                .arg(box.width())
+                                                .arg(box.height())
+                                                .arg(room.width())
+                                                .arg(room.height())));
+    QCOMPARE(QApplication::clipboard()->text(), whole);
 }
 
 void WindowTest::everyUserChangeRunsOnePass() {

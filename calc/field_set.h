@@ -5,28 +5,30 @@
 #include <string>
 #include <string_view>
 
-// The calculator's whole state: the texts of the window's controls, each named by its control.
-// This file is the one place that lists the fields: adding one means adding it here.
+// The calculator's whole state: the texts of the window's controls. A field is named here for
+// what it holds; its control's name ("Edit1") is its name at the edges: the window's and the
+// page's controls, the JSON keys. This file is the one place that lists the fields: adding one
+// means adding it here.
 namespace tavrino::calc {
 
 enum class Field {
     // inputs
-    Edit1,     // standard width, mm
-    ComboBox1, // standard aspect ratio, %
-    ComboBox3, // standard wheel size, inch
-    Edit2,     // comparison width, mm
-    ComboBox2, // comparison aspect ratio, %
-    ComboBox4, // comparison wheel size, inch
-    Edit8,     // speedometer reading, km/h
-    Edit13,    // trip-meter reading, km
-    Edit5,     // litres refuelled
+    standardWidth,         // mm
+    standardAspectRatio,   // %
+    standardWheelSize,     // inch
+    comparisonWidth,       // mm
+    comparisonAspectRatio, // %
+    comparisonWheelSize,   // inch
+    speedometer,           // the speedometer's reading, km/h
+    tripMeter,             // the trip meter's reading, km
+    litres,                // litres refuelled
     // outputs
-    Edit3,  // standard outer diameter, mm
-    Edit4,  // comparison outer diameter, mm
-    Edit6,  // size message
-    Edit10, // actual speed, km/h
-    Edit15, // actual distance, km
-    Edit7,  // fuel economy, km/L
+    standardDiameter,   // outer diameter, mm
+    comparisonDiameter, // outer diameter, mm
+    sizeMessage,        // how the comparison tyre compares in size
+    actualSpeed,        // km/h
+    actualDistance,     // km
+    fuelEconomy,        // km/L
 };
 
 // The control names, in the order of the enumeration.
@@ -36,15 +38,22 @@ inline constexpr std::array<std::string_view, 15> fieldNames = {
 inline constexpr std::size_t fieldCount = fieldNames.size();
 
 // What the user types or picks, in reading order: the two tyres, the meter readings, the litres.
-inline constexpr std::array inputFields = {Field::Edit1, Field::ComboBox1, Field::ComboBox3,
-                                           Field::Edit2, Field::ComboBox2, Field::ComboBox4,
-                                           Field::Edit8, Field::Edit13,    Field::Edit5};
+inline constexpr std::array inputFields = {Field::standardWidth,
+                                           Field::standardAspectRatio,
+                                           Field::standardWheelSize,
+                                           Field::comparisonWidth,
+                                           Field::comparisonAspectRatio,
+                                           Field::comparisonWheelSize,
+                                           Field::speedometer,
+                                           Field::tripMeter,
+                                           Field::litres};
 // What the pass writes: the numbers, then the size message.
-inline constexpr std::array outputFields = {Field::Edit3,  Field::Edit4, Field::Edit10,
-                                            Field::Edit15, Field::Edit7, Field::Edit6};
+inline constexpr std::array outputFields = {Field::standardDiameter, Field::comparisonDiameter,
+                                            Field::actualSpeed,      Field::actualDistance,
+                                            Field::fuelEconomy,      Field::sizeMessage};
 static_assert(inputFields.size() + outputFields.size() == fieldCount);
 
-// Font colours of the size message in Edit6.
+// Font colours of the size message.
 enum class Colour { clWindowText, clBlue, clRed, clBlack };
 inline constexpr std::array colours = {Colour::clWindowText, Colour::clBlue, Colour::clRed,
                                        Colour::clBlack};

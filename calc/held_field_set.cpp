@@ -25,7 +25,7 @@ void HeldFieldSet::setMessageColour(Colour colour) {
 
 HeldFieldSet::Shown HeldFieldSet::show() {
     Shown shown;
-    shown.messageWritten = written_[static_cast<std::size_t>(Field::Edit6)].has_value();
+    shown.messageWritten = written_[static_cast<std::size_t>(Field::sizeMessage)].has_value();
     for (std::size_t i = 0; i < fieldCount; ++i) {
         std::optional<std::string>& written = written_[i];
         if (!written)

@@ -34,11 +34,11 @@ struct ItemList {
 // The entries of the list a field is, or nothing for an edit.
 constexpr std::optional<ItemList> listOf(Field field) {
     switch (field) {
-    case Field::ComboBox1:
-    case Field::ComboBox2:
+    case Field::standardAspectRatio:
+    case Field::comparisonAspectRatio:
         return ItemList{aspectRatioItems, aspectRatioItems[aspectRatioStartIndex]};
-    case Field::ComboBox3:
-    case Field::ComboBox4:
+    case Field::standardWheelSize:
+    case Field::comparisonWheelSize:
         return ItemList{wheelSizeItems, wheelSizeItems[wheelSizeStartIndex]};
     default:
         return std::nullopt;

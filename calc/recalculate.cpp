@@ -63,9 +63,9 @@ void writeActualValue(FieldSet& fields, Field reading, Field output, float ratio
 // Fuel economy from the actual distance as just written and cut, in km/L. Cut to two decimals
 // without a rounding term.
 void writeFuelEconomy(FieldSet& fields) {
-    const float distance = numtext::toSingle(numtext::readReal(fields.text(Field::Edit15)));
-    const float litres = numtext::toSingle(numtext::readReal(fields.text(Field::Edit5)));
-    writeCut(fields, Field::Edit7, numtext::toDouble(numtext::divide(distance, litres)), 2);
+    const float distance = numtext::toSingle(numtext::readReal(fields.text(Field::actualDistance)));
+    const float litres = numtext::toSingle(numtext::readReal(fields.text(Field::litres)));
+    writeCut(fields, Field::fuelEconomy, numtext::toDouble(numtext::divide(distance, litres)), 2);
 }
 
 // "約 0.41%　小さいです": the percentage by which the comparison tyre differs, rounded half up
@@ -86,39 +86,44 @@ void writeSizeMessage(FieldSet& fields, float ratio) {
     x = x + 0.00005; // the double nearest 0.00005
     x = x * 100;
     const float percentage = numtext::toSingle(x);
-    fields.write(Field::Edit6, numtext::writeReal(percentage));
-    const std::string digits = numtext::cutDigits(fields.text(Field::Edit6), 2);
-    fields.write(Field::Edit6, "約 " + digits + wording);
+    fields.write(Field::sizeMessage, numtext::writeReal(percentage));
+    const std::string digits = numtext::cutDigits(fields.text(Field::sizeMessage), 2);
+    fields.write(Field::sizeMessage, "約 " + digits + wording);
     fields.setMessageColour(colour);
 }
 
 } // namespace
 
 void Recalculate(FieldSet& fields) {
-    fields.clear(Field::Edit3);
-    fields.clear(Field::Edit4);
-    fields.clear(Field::Edit10);
-    fields.clear(Field::Edit15);
-    fields.clear(Field::Edit7);
-    writeDiameter(fields, Field::Edit1, Field::ComboBox1, Field::ComboBox3, Field::Edit3);
-    writeDiameter(fields, Field::Edit2, Field::ComboBox2, Field::ComboBox4, Field::Edit4);
+    fields.clear(Field::standardDiameter);
+    fields.clear(Field::comparisonDiameter);
+    fields.clear(Field::actualSpeed);
+    fields.clear(Field::actualDistance);
+    fields.clear(Field::fuelEconomy);
+    writeDiameter(fields, Field::standardWidth, Field::standardAspectRatio,
+                  Field::standardWheelSize, Field::standardDiameter);
+    writeDiameter(fields, Field::comparisonWidth, Field::comparisonAspectRatio,
+                  Field::comparisonWheelSize, Field::comparisonDiameter);
     UpdateComparison(fields);
 }
 
 void UpdateComparison(FieldSet& fields) {
-    if (fields.text(Field::Edit3).empty() || fields.text(Field::Edit4).empty()) {
+    if (fields.text(Field::standardDiameter).empty() ||
+        fields.text(Field::comparisonDiameter).empty()) {
         return;
     }
-    const float standard = numtext::toSingle(numtext::readReal(fields.text(Field::Edit3)));
-    const float comparison = numtext::toSingle(numtext::readReal(fields.text(Field::Edit4)));
+    const float standard =
+        numtext::toSingle(numtext::readReal(fields.text(Field::standardDiameter)));
+    const float comparison =
+        numtext::toSingle(numtext::readReal(fields.text(Field::comparisonDiameter)));
     const float ratio = numtext::toSingle(numtext::divide(comparison, standard));
 
-    if (!fields.text(Field::Edit8).empty()) {
-        writeActualValue(fields, Field::Edit8, Field::Edit10, ratio);
+    if (!fields.text(Field::speedometer).empty()) {
+        writeActualValue(fields, Field::speedometer, Field::actualSpeed, ratio);
     }
-    if (!fields.text(Field::Edit13).empty()) {
-        writeActualValue(fields, Field::Edit13, Field::Edit15, ratio);
-        if (!fields.text(Field::Edit5).empty()) {
+    if (!fields.text(Field::tripMeter).empty()) {
+        writeActualValue(fields, Field::tripMeter, Field::actualDistance, ratio);
+        if (!fields.text(Field::litres).empty()) {
             writeFuelEconomy(fields);
         }
     }
@@ -128,10 +133,10 @@ void UpdateComparison(FieldSet& fields) {
     // Two tyres of the same size: the meters are right, so the readings stand as typed. The
     // fuel economy keeps the value computed from the corrected distance.
     if (standard == comparison) {
-        fields.write(Field::Edit6, "同じです");
+        fields.write(Field::sizeMessage, "同じです");
         fields.setMessageColour(Colour::clBlack);
-        fields.write(Field::Edit10, fields.text(Field::Edit8));
-        fields.write(Field::Edit15, fields.text(Field::Edit13));
+        fields.write(Field::actualSpeed, fields.text(Field::speedometer));
+        fields.write(Field::actualDistance, fields.text(Field::tripMeter));
     }
 }
 

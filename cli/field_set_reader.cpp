@@ -21,9 +21,9 @@ using Sax = nlohmann::json_sax<nlohmann::json>;
 // A line names inputs, and may give the size message an earlier pass left.
 std::optional<Field> settableNamed(std::string_view name) {
     const auto field = calc::fieldNamed(name);
-    if (field &&
-        (*field == Field::Edit6 || std::find(calc::inputFields.begin(), calc::inputFields.end(),
-                                             *field) != calc::inputFields.end()))
+    if (field && (*field == Field::sizeMessage ||
+                  std::find(calc::inputFields.begin(), calc::inputFields.end(), *field) !=
+                      calc::inputFields.end()))
         return field;
     return std::nullopt;
 }

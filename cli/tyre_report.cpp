@@ -31,10 +31,10 @@ std::optional<std::string> outsideTheWindow(const tyre::Size& size) {
     const auto missing = [](Field list, int value) {
         return !calc::listOf(list)->holds(std::to_string(value));
     };
-    if (missing(Field::ComboBox1, size.aspect_percent)) {
+    if (missing(Field::standardAspectRatio, size.aspect_percent)) {
         return "偏平率 " + std::to_string(size.aspect_percent);
     }
-    if (missing(Field::ComboBox3, size.wheel_inch)) {
+    if (missing(Field::standardWheelSize, size.wheel_inch)) {
         return "ホイールサイズ " + std::to_string(size.wheel_inch);
     }
     return std::nullopt;
@@ -74,11 +74,13 @@ void printReport(const Comparison& comparison, std::ostream& out) {
         return;
     }
     calc::MemoryFieldSet fields;
-    setTyre(fields, standard, Field::Edit1, Field::ComboBox1, Field::ComboBox3);
-    setTyre(fields, other, Field::Edit2, Field::ComboBox2, Field::ComboBox4);
-    fields.set(Field::Edit8, comparison.speed);
-    fields.set(Field::Edit13, comparison.distance);
-    fields.set(Field::Edit5, comparison.litres);
+    setTyre(fields, standard, Field::standardWidth, Field::standardAspectRatio,
+            Field::standardWheelSize);
+    setTyre(fields, other, Field::comparisonWidth, Field::comparisonAspectRatio,
+            Field::comparisonWheelSize);
+    fields.set(Field::speedometer, comparison.speed);
+    fields.set(Field::tripMeter, comparison.distance);
+    fields.set(Field::litres, comparison.litres);
     // A pass that ends in an error keeps what it computed, as the window shows it behind its
     // error box: those lines are printed, then the error goes on to the caller.
     std::exception_ptr failure;
@@ -91,17 +93,19 @@ void printReport(const Comparison& comparison, std::ostream& out) {
         if (!failure || !fields.text(output).empty())
             out << before << fields.text(output) << after << '\n';
     };
-    line(Field::Edit3, "標準タイヤ " + comparison.standard + "  タイヤ外径 ", "");
-    line(Field::Edit4, "比較タイヤ " + comparison.comparison + "  タイヤ外径 ", "");
-    line(Field::Edit6, "比較タイヤは標準タイヤに比べ ", "");
+    line(Field::standardDiameter, "標準タイヤ " + comparison.standard + "  タイヤ外径 ", "");
+    line(Field::comparisonDiameter, "比較タイヤ " + comparison.comparison + "  タイヤ外径 ", "");
+    line(Field::sizeMessage, "比較タイヤは標準タイヤに比べ ", "");
     if (!comparison.speed.empty()) {
-        line(Field::Edit10, "時速(Km/h) 車のメーター " + comparison.speed + "  実際の数値 ", "");
+        line(Field::actualSpeed, "時速(Km/h) 車のメーター " + comparison.speed + "  実際の数値 ",
+             "");
     }
     if (!comparison.distance.empty()) {
-        line(Field::Edit15, "距離(Km) 車のメーター " + comparison.distance + "  実際の数値 ", "");
+        line(Field::actualDistance,
+             "距離(Km) 車のメーター " + comparison.distance + "  実際の数値 ", "");
     }
-    if (!fields.text(Field::Edit7).empty()) {
-        line(Field::Edit7, "給油量 " + comparison.litres + "（リットル）  燃費 ", "（Km/L）");
+    if (!fields.text(Field::fuelEconomy).empty()) {
+        line(Field::fuelEconomy, "給油量 " + comparison.litres + "（リットル）  燃費 ", "（Km/L）");
     } else if (!comparison.litres.empty() && !failure) {
         // The fuel economy divides the actual distance, which only a trip-meter reading gives.
         out << "給油量 " << comparison.litres

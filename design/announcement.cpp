@@ -11,7 +11,7 @@ namespace {
 
 using calc::Field;
 
-constexpr std::array actualValues = {Field::Edit10, Field::Edit15, Field::Edit7};
+constexpr std::array actualValues = {Field::actualSpeed, Field::actualDistance, Field::fuelEconomy};
 
 } // namespace
 
@@ -24,7 +24,7 @@ std::string Announcements::after(const calc::HeldFieldSet::Shown& shown,
         first = false;
     };
     if (shown.messageWritten)
-        tell(controls.text(Field::Edit6));
+        tell(controls.text(Field::sizeMessage));
     for (const Field value : actualValues) {
         const bool changed =
             std::find(shown.changed.begin(), shown.changed.end(), value) != shown.changed.end();

@@ -31,7 +31,7 @@ namespace numtext = tavrino::numtext;
 
 struct Inputs {
     std::string width1, aspect1, wheel1, width2, aspect2, wheel2, speed, trip, litres;
-    std::string message; // Edit6 as an earlier pass left it
+    std::string message; // sizeMessage as an earlier pass left it
     Colour colour = Colour::clWindowText;
     std::string staleOutput; // what the other outputs held before the pass
 };
@@ -44,12 +44,17 @@ struct Outcome {
 };
 
 Outcome runPass(const Inputs& in) {
-    tavrino::testing::FieldTexts texts = {
-        {Field::Edit1, in.width1}, {Field::ComboBox1, in.aspect1}, {Field::ComboBox3, in.wheel1},
-        {Field::Edit2, in.width2}, {Field::ComboBox2, in.aspect2}, {Field::ComboBox4, in.wheel2},
-        {Field::Edit8, in.speed},  {Field::Edit13, in.trip},       {Field::Edit5, in.litres}};
+    tavrino::testing::FieldTexts texts = {{Field::standardWidth, in.width1},
+                                          {Field::standardAspectRatio, in.aspect1},
+                                          {Field::standardWheelSize, in.wheel1},
+                                          {Field::comparisonWidth, in.width2},
+                                          {Field::comparisonAspectRatio, in.aspect2},
+                                          {Field::comparisonWheelSize, in.wheel2},
+                                          {Field::speedometer, in.speed},
+                                          {Field::tripMeter, in.trip},
+                                          {Field::litres, in.litres}};
     for (const Field output : calc::outputFields)
-        texts.emplace_back(output, output == Field::Edit6 ? in.message : in.staleOutput);
+        texts.emplace_back(output, output == Field::sizeMessage ? in.message : in.staleOutput);
     calc::MemoryFieldSet fields;
     tavrino::testing::fill(fields, texts);
     fields.setMessageColour(in.colour);
@@ -65,12 +70,12 @@ Outcome runPass(const Inputs& in) {
               "an undocumented error kind", kind);
         outcome.error = std::string(kind) + ": " + error.message();
     }
-    outcome.edit3 = fields.text(Field::Edit3);
-    outcome.edit4 = fields.text(Field::Edit4);
-    outcome.edit10 = fields.text(Field::Edit10);
-    outcome.edit15 = fields.text(Field::Edit15);
-    outcome.edit7 = fields.text(Field::Edit7);
-    outcome.edit6 = fields.text(Field::Edit6);
+    outcome.edit3 = fields.text(Field::standardDiameter);
+    outcome.edit4 = fields.text(Field::comparisonDiameter);
+    outcome.edit10 = fields.text(Field::actualSpeed);
+    outcome.edit15 = fields.text(Field::actualDistance);
+    outcome.edit7 = fields.text(Field::fuelEconomy);
+    outcome.edit6 = fields.text(Field::sizeMessage);
     outcome.colour = fields.messageColour();
     return outcome;
 }

@@ -1,8 +1,8 @@
 #include "ui/accessible_roles.h"
 
 #include "ui/bevel.h"
+#include "ui/calculator_window.h"
 #include "ui/result_announcer.h"
-#include "ui/unit1.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
@@ -30,7 +30,7 @@ QAccessibleInterface* roleFor(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr)
         return nullptr;
-    if (className == QLatin1String(TForm1::staticMetaObject.className()))
+    if (className == QLatin1String(CalculatorWindow::staticMetaObject.className()))
         return new RoleAccessible(widget, QAccessible::Window, true);
     if (className == QLatin1String(Bevel::staticMetaObject.className()))
         return new RoleAccessible(widget, QAccessible::Separator, false);

@@ -1,6 +1,6 @@
 #include "ui/application.h"
+#include "ui/calculator_window.h"
 #include "ui/error_display.h"
-#include "ui/unit1.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -30,10 +30,10 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     tavrino::ui::prepareApplication();
-    std::unique_ptr<tavrino::ui::TForm1> Form1;
-    tavrino::ui::guarded([&] { Form1 = std::make_unique<tavrino::ui::TForm1>(); });
-    if (Form1) {
-        Form1->show();
+    std::unique_ptr<tavrino::ui::CalculatorWindow> window;
+    tavrino::ui::guarded([&] { window = std::make_unique<tavrino::ui::CalculatorWindow>(); });
+    if (window) {
+        window->show();
         application.exec();
     }
     // Closing the window ends the program normally, whatever happened before.

@@ -50,7 +50,7 @@ void WindowFieldSet::clear(calc::Field output) {
 }
 
 void WindowFieldSet::setMessageColour(calc::Colour colour) {
-    QLineEdit& message = edit(calc::Field::Edit6);
+    QLineEdit& message = edit(calc::Field::sizeMessage);
     QPalette palette = message.palette();
     palette.setColor(QPalette::Text, messageColour(colour));
     message.setPalette(palette);

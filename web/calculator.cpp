@@ -37,9 +37,9 @@ struct Reading {
     Field field;
     const char* example;
 };
-constexpr Reading readings[] = {{"speed", Field::Edit8, "100"},
-                                {"dist", Field::Edit13, "1000"},
-                                {"litres", Field::Edit5, "40"}};
+constexpr Reading readings[] = {{"speed", Field::speedometer, "100"},
+                                {"dist", Field::tripMeter, "1000"},
+                                {"litres", Field::litres, "40"}};
 
 const Reading* readingOf(Field field) {
     for (const Reading& reading : readings) {
@@ -111,8 +111,10 @@ struct TyreFields {
     const char* key;
     Field width, aspect, wheel;
 };
-constexpr TyreFields standardFields{"std", Field::Edit1, Field::ComboBox1, Field::ComboBox3};
-constexpr TyreFields comparisonFields{"cmp", Field::Edit2, Field::ComboBox2, Field::ComboBox4};
+constexpr TyreFields standardFields{"std", Field::standardWidth, Field::standardAspectRatio,
+                                    Field::standardWheelSize};
+constexpr TyreFields comparisonFields{"cmp", Field::comparisonWidth, Field::comparisonAspectRatio,
+                                      Field::comparisonWheelSize};
 
 // A tyre as read: its size, and why the window's lists cannot hold it, if they cannot.
 struct Tyre {
@@ -247,13 +249,13 @@ val comparison(const val& input) {
     // Every reading is checked, even while a tyre or the distance is missing: the pass reads
     // them only with both diameters, and the litres only with a distance.
     calc::MemoryFieldSet checked = fields;
-    for (const Field width : {Field::Edit1, Field::Edit2}) {
+    for (const Field width : {Field::standardWidth, Field::comparisonWidth}) {
         if (checked.text(width).empty()) {
             checked.set(width, "195");
         }
     }
-    if (checked.text(Field::Edit13).empty() && !checked.text(Field::Edit5).empty()) {
-        checked.set(Field::Edit13, "100");
+    if (checked.text(Field::tripMeter).empty() && !checked.text(Field::litres).empty()) {
+        checked.set(Field::tripMeter, "100");
     }
     runPass(checked, errors);
     for (const Reading& reading : readings) {
@@ -263,10 +265,12 @@ val comparison(const val& input) {
     }
     calc::Recalculate(fields);
 
-    for (const auto& [key, field] :
-         {std::pair{"std_diameter", Field::Edit3}, std::pair{"cmp_diameter", Field::Edit4},
-          std::pair{"difference", Field::Edit6}, std::pair{"actual_speed", Field::Edit10},
-          std::pair{"actual_distance", Field::Edit15}, std::pair{"economy", Field::Edit7}}) {
+    for (const auto& [key, field] : {std::pair{"std_diameter", Field::standardDiameter},
+                                     std::pair{"cmp_diameter", Field::comparisonDiameter},
+                                     std::pair{"difference", Field::sizeMessage},
+                                     std::pair{"actual_speed", Field::actualSpeed},
+                                     std::pair{"actual_distance", Field::actualDistance},
+                                     std::pair{"economy", Field::fuelEconomy}}) {
         result.set(key, fields.text(field));
     }
     // How the size message reads: the comparison tyre larger, smaller or the same.

@@ -23,14 +23,16 @@ std::string sizeText(const calc::FieldSet& fields, Field width, Field aspect, Fi
 
 val details(const calc::FieldSet& fields) {
     val result = val::object();
-    if (fields.text(Field::Edit1).empty() || fields.text(Field::Edit2).empty()) {
+    if (fields.text(Field::standardWidth).empty() || fields.text(Field::comparisonWidth).empty()) {
         result.set("message",
                    std::string("両方のタイヤ幅を入力すると、ここに詳しい比較が出ます。"));
         return result;
     }
     const tyre::Report report = tyre::compare(
-        tyre::parseSize(sizeText(fields, Field::Edit1, Field::ComboBox1, Field::ComboBox3)),
-        tyre::parseSize(sizeText(fields, Field::Edit2, Field::ComboBox2, Field::ComboBox4)));
+        tyre::parseSize(sizeText(fields, Field::standardWidth, Field::standardAspectRatio,
+                                 Field::standardWheelSize)),
+        tyre::parseSize(sizeText(fields, Field::comparisonWidth, Field::comparisonAspectRatio,
+                                 Field::comparisonWheelSize)));
     tyre::ReportTables tables = tyre::reportTables(report);
     // The page's sizes carry no load index or speed symbol, so the tyres go without their
     // ratings; the diameters' difference in percent stands beside the one in mm.

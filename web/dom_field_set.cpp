@@ -31,7 +31,7 @@ void DomFieldSet::clear(calc::Field output) {
 
 void DomFieldSet::setMessageColour(calc::Colour colour) {
     // The stylesheet colours the size message by the colour's name.
-    element(calc::Field::Edit6).set("className", std::string(calc::colourName(colour)));
+    element(calc::Field::sizeMessage).set("className", std::string(calc::colourName(colour)));
 }
 
 } // namespace tavrino::web

@@ -23,9 +23,10 @@ public:
     std::map<Field, int> writes;
 };
 
-const testing::FieldTexts workedExample = {{Edit1, "195"}, {ComboBox1, "65"}, {ComboBox3, "15"},
-                                           {Edit2, "205"}, {ComboBox2, "55"}, {ComboBox4, "16"},
-                                           {Edit8, "100"}, {Edit13, "1000"},  {Edit5, "40"}};
+const testing::FieldTexts workedExample = {
+    {standardWidth, "195"},   {standardAspectRatio, "65"},   {standardWheelSize, "15"},
+    {comparisonWidth, "205"}, {comparisonAspectRatio, "55"}, {comparisonWheelSize, "16"},
+    {speedometer, "100"},     {tripMeter, "1000"},           {litres, "40"}};
 
 TEST(HeldFieldSet, ShowsEachOutputOnceWithTheTextOfAPassWithoutHolding) {
     const testing::SeparatorScope point('.');
@@ -39,12 +40,13 @@ TEST(HeldFieldSet, ShowsEachOutputOnceWithTheTextOfAPassWithoutHolding) {
     Recalculate(held);
     // Until the pass ends the controls keep their texts, and the pass reads back its own.
     EXPECT_TRUE(controls.writes.empty());
-    EXPECT_EQ(held.text(Edit3), "634.5");
-    EXPECT_EQ(controls.text(Edit3), "");
+    EXPECT_EQ(held.text(standardDiameter), "634.5");
+    EXPECT_EQ(controls.text(standardDiameter), "");
 
     const HeldFieldSet::Shown shown = held.show();
     EXPECT_TRUE(shown.messageWritten);
-    EXPECT_EQ(shown.changed, (std::vector{Edit3, Edit4, Edit6, Edit10, Edit15, Edit7}));
+    EXPECT_EQ(shown.changed, (std::vector{standardDiameter, comparisonDiameter, sizeMessage,
+                                          actualSpeed, actualDistance, fuelEconomy}));
     for (const Field output : outputFields) {
         EXPECT_EQ(controls.text(output), direct.text(output)) << fieldName(output);
         EXPECT_EQ(controls.writes[output], 1) << fieldName(output);
@@ -63,11 +65,13 @@ TEST(HeldFieldSet, ShowsEachOutputOnceWithTheTextOfAPassWithoutHolding) {
 TEST(HeldFieldSet, AnErrorShowsWhatThePassWroteBeforeIt) {
     const testing::SeparatorScope point('.');
     CountedControls controls;
-    testing::fill(controls, {{Edit1, "195"}, {Edit2, "205"}, {Edit5, "0"}, {Edit13, "1000"}});
+    testing::fill(
+        controls,
+        {{standardWidth, "195"}, {comparisonWidth, "205"}, {litres, "0"}, {tripMeter, "1000"}});
     HeldFieldSet held(controls);
     EXPECT_THROW(Recalculate(held), numtext::Exception);
     const HeldFieldSet::Shown shown = held.show();
-    EXPECT_EQ(controls.text(Edit3), "667.6");
+    EXPECT_EQ(controls.text(standardDiameter), "667.6");
     EXPECT_FALSE(shown.changed.empty());
     // Nothing is held for the next pass.
     EXPECT_TRUE(held.show().changed.empty());

@@ -28,19 +28,19 @@ public:
             line += "\":\"" + text + '"';
         };
         if (chance(0.95))
-            add(Field::Edit1, width());
-        add(Field::ComboBox1, pick(tavrino::calc::aspectRatioItems));
-        add(Field::ComboBox3, pick(tavrino::calc::wheelSizeItems));
+            add(Field::standardWidth, width());
+        add(Field::standardAspectRatio, pick(tavrino::calc::aspectRatioItems));
+        add(Field::standardWheelSize, pick(tavrino::calc::wheelSizeItems));
         if (chance(0.95))
-            add(Field::Edit2, width());
-        add(Field::ComboBox2, pick(tavrino::calc::aspectRatioItems));
-        add(Field::ComboBox4, pick(tavrino::calc::wheelSizeItems));
+            add(Field::comparisonWidth, width());
+        add(Field::comparisonAspectRatio, pick(tavrino::calc::aspectRatioItems));
+        add(Field::comparisonWheelSize, pick(tavrino::calc::wheelSizeItems));
         if (chance(0.8))
-            add(Field::Edit8, reading());
+            add(Field::speedometer, reading());
         if (chance(0.8))
-            add(Field::Edit13, reading());
+            add(Field::tripMeter, reading());
         if (chance(0.7))
-            add(Field::Edit5, litres());
+            add(Field::litres, litres());
         return line + "}";
     }
 

@@ -49,11 +49,11 @@ calc::MemoryFieldSet shownTexts(const std::vector<std::pair<calc::Field, std::st
 }
 
 TEST(Announcements, TellTheMessageAndTheActualValuesThatChanged) {
-    const auto controls = shownTexts({{Edit6, "約 0.41%　小さいです"},
-                                      {Edit10, "99.6"},
-                                      {Edit15, "995.9"},
-                                      {Edit7, ""},
-                                      {Edit3, "634.5"}});
+    const auto controls = shownTexts({{sizeMessage, "約 0.41%　小さいです"},
+                                      {actualSpeed, "99.6"},
+                                      {actualDistance, "995.9"},
+                                      {fuelEconomy, ""},
+                                      {standardDiameter, "634.5"}});
     struct Case {
         const char* name;
         calc::HeldFieldSet::Shown shown;
@@ -61,11 +61,11 @@ TEST(Announcements, TellTheMessageAndTheActualValuesThatChanged) {
     };
     const Case cases[] = {
         {"message and changed values, in the window's order",
-         {{Edit15, Edit10, Edit3}, true},
+         {{actualDistance, actualSpeed, standardDiameter}, true},
          "約 0.41%　小さいです、実際の数値 時速(Km/h) 99.6、実際の数値 距離(Km) 995.9"},
         {"message written but unchanged", {{}, true}, "約 0.41%　小さいです"},
-        {"a value without the message", {{Edit10}, false}, "実際の数値 時速(Km/h) 99.6"},
-        {"emptied values and diameters are not told", {{Edit7, Edit3}, false}, ""},
+        {"a value without the message", {{actualSpeed}, false}, "実際の数値 時速(Km/h) 99.6"},
+        {"emptied values and diameters are not told", {{fuelEconomy, standardDiameter}, false}, ""},
     };
     for (const Case& c : cases) {
         Announcements announcements;
@@ -74,11 +74,11 @@ TEST(Announcements, TellTheMessageAndTheActualValuesThatChanged) {
 }
 
 TEST(Announcements, TellTheSameNewsOnce) {
-    const auto controls = shownTexts({{Edit6, "同じです"}, {Edit10, "100"}});
+    const auto controls = shownTexts({{sizeMessage, "同じです"}, {actualSpeed, "100"}});
     Announcements announcements;
     EXPECT_EQ(announcements.after({{}, true}, controls), "同じです");
     EXPECT_EQ(announcements.after({{}, true}, controls), "");
-    EXPECT_EQ(announcements.after({{Edit10}, true}, controls),
+    EXPECT_EQ(announcements.after({{actualSpeed}, true}, controls),
               "同じです、実際の数値 時速(Km/h) 100");
     EXPECT_EQ(announcements.after({{}, true}, controls), "同じです");
 }

@@ -46,21 +46,21 @@ TEST(Geometry, PrintsTheWindowsDiameterForEveryGridSize) {
     for (int width = gridNarrowest; width <= gridWidest; width += gridWidthStep) {
         for (int aspect = gridLowestAspect; aspect <= gridHighestAspect; aspect += gridAspectStep) {
             for (int wheel = gridSmallestWheel; wheel <= gridLargestWheel; ++wheel) {
-                if (!inList(calc::Field::ComboBox1, aspect) ||
-                    !inList(calc::Field::ComboBox3, wheel)) {
+                if (!inList(calc::Field::standardAspectRatio, aspect) ||
+                    !inList(calc::Field::standardWheelSize, wheel)) {
                     continue;
                 }
                 calc::MemoryFieldSet fields;
-                fields.set(calc::Field::Edit1, std::to_string(width));
-                fields.set(calc::Field::ComboBox1, std::to_string(aspect));
-                fields.set(calc::Field::ComboBox3, std::to_string(wheel));
+                fields.set(calc::Field::standardWidth, std::to_string(width));
+                fields.set(calc::Field::standardAspectRatio, std::to_string(aspect));
+                fields.set(calc::Field::standardWheelSize, std::to_string(wheel));
                 calc::Recalculate(fields);
                 Size size;
                 size.width_mm = width;
                 size.aspect_percent = aspect;
                 size.wheel_inch = wheel;
                 ASSERT_EQ(shortestText(geometryOf(size).diameter_mm),
-                          fields.text(calc::Field::Edit3))
+                          fields.text(calc::Field::standardDiameter))
                     << size.normalised();
                 ++compared;
             }

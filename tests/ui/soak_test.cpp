@@ -11,8 +11,8 @@
 #include "tests/support/box_watcher.h"
 #include "tests/support/field_texts.h"
 #include "ui/application.h"
+#include "ui/calculator_window.h"
 #include "ui/system_colours.h"
-#include "ui/unit1.h"
 #include "ui/window_field_set.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@
 
 using tavrino::calc::Colour;
 using tavrino::calc::Field;
-using tavrino::ui::TForm1;
+using tavrino::ui::CalculatorWindow;
 
 class SoakTest : public QObject {
     Q_OBJECT
@@ -40,8 +40,8 @@ private slots:
     void randomEventsLeaveTheWindowConsistent();
 
 private:
-    void act(TForm1& form);
-    void checkConsistent(TForm1& form, int step);
+    void act(CalculatorWindow& form);
+    void checkConsistent(CalculatorWindow& form, int step);
 
     std::mt19937 random_;
     std::mt19937 dismissRandom_; // apart, so that the boxes do not shift the events
@@ -91,7 +91,7 @@ void SoakTest::randomEventsLeaveTheWindowConsistent() {
     tavrino::numtext::setDecimalSeparator(separator);
     comparisons_ = 0;
 
-    TForm1 form;
+    CalculatorWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const auto control = [&form](Field field) {
@@ -146,7 +146,7 @@ void SoakTest::randomEventsLeaveTheWindowConsistent() {
 }
 
 // One random user action.
-void SoakTest::act(TForm1& form) {
+void SoakTest::act(CalculatorWindow& form) {
     // Texts that reach every rule: numbers in both notations, both separators, signs,
     // hexadecimal forms, blanks, letters, zero litres and huge readings.
     const std::array<QString, 24> pieces = {
@@ -244,7 +244,7 @@ void SoakTest::act(TForm1& form) {
 
 // The window against a fresh pass over a field set of the same inputs, which starts from the
 // size message the window shows: a pass over unchanged inputs changes nothing.
-void SoakTest::checkConsistent(TForm1& form, int step) {
+void SoakTest::checkConsistent(CalculatorWindow& form, int step) {
     const QString where = QStringLiteral("after %1 events").arg(step);
     // Text typed into an output stays until the next pass; one blank typed into the litres
     // and taken back runs that pass without changing any input.
@@ -260,7 +260,7 @@ void SoakTest::checkConsistent(TForm1& form, int step) {
         shown.emplace_back(input, tavrino::calc::listOf(input) ? window.selectedItem(input)
                                                                : window.text(input));
     }
-    shown.emplace_back(Field::Edit6, window.text(Field::Edit6));
+    shown.emplace_back(Field::sizeMessage, window.text(Field::sizeMessage));
     tavrino::calc::MemoryFieldSet fields;
     tavrino::testing::fill(fields, shown);
     const QColor shownColour = form.Edit6->palette().color(QPalette::Text);
@@ -272,14 +272,16 @@ void SoakTest::checkConsistent(TForm1& form, int step) {
     }
     try {
         tavrino::calc::Recalculate(fields);
-        if (!fields.text(Field::Edit3).empty() && !fields.text(Field::Edit4).empty())
+        if (!fields.text(Field::standardDiameter).empty() &&
+            !fields.text(Field::comparisonDiameter).empty())
             ++comparisons_;
     } catch (const tavrino::numtext::Exception&) {
         // the window showed the same error in a box
     }
 
     for (const Field output : tavrino::calc::outputFields) {
-        // Edit6 is written only by a complete pass; the fresh pass started from what it shows.
+        // sizeMessage is written only by a complete pass; the fresh pass started from what it
+        // shows.
         const std::string name(tavrino::calc::fieldName(output));
         QVERIFY2(window.text(output) == fields.text(output),
                  qPrintable(where + ": " + name.c_str() + " shows '" + window.text(output).c_str() +

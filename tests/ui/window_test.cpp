@@ -7,8 +7,8 @@
 #include "ui/application.h"
 #include "ui/application_title.h"
 #include "ui/bevel.h"
+#include "ui/calculator_window.h"
 #include "ui/drop_down_list.h"
-#include "ui/unit1.h"
 #include "ui/window_font.h"
 
 #include <QAbstractItemView>
@@ -37,7 +37,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-using tavrino::ui::TForm1;
+using tavrino::ui::CalculatorWindow;
 
 namespace {
 
@@ -48,7 +48,7 @@ QString qText(std::string_view text) {
 // Counts recalculation passes from outside the window.
 class PassCounter {
 public:
-    explicit PassCounter(TForm1& form) : spy_(&form, &TForm1::recalculating) {}
+    explicit PassCounter(CalculatorWindow& form) : spy_(&form, &CalculatorWindow::recalculating) {}
 
     qsizetype passes() const { return spy_.count(); }
 
@@ -126,7 +126,7 @@ private:
     void pick(QComboBox* list, const QString& item);
     void enterTyres(const QStringList& standard, const QStringList& comparison);
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<CalculatorWindow> form_;
     // Every box is closed; a test takes those it expects, and any other fails it.
     std::unique_ptr<tavrino::testing::BoxWatcher> boxes_;
 };
@@ -138,7 +138,7 @@ void WindowTest::initTestCase() {
 void WindowTest::init() {
     tavrino::numtext::setDecimalSeparator('.');
     boxes_ = std::make_unique<tavrino::testing::BoxWatcher>();
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<CalculatorWindow>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }

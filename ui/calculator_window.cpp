@@ -1,4 +1,4 @@
-#include "ui/unit1.h"
+#include "ui/calculator_window.h"
 
 #include "calc/held_field_set.h"
 #include "calc/recalculate.h"
@@ -26,13 +26,13 @@ namespace tavrino::ui {
 
 namespace {
 
-using Handler = void (TForm1::*)(QObject*);
+using Handler = void (CalculatorWindow::*)();
 
 // Runs the handler through the one error catch. While an error box is open no handler runs:
 // the window then takes no change by any route (an assistive client writes texts past the
 // box), and no second box can open.
-void runHandler(TForm1& form, QObject* control, Handler handler) {
-    guarded([&] { (form.*handler)(control); });
+void runHandler(CalculatorWindow& form, Handler handler) {
+    guarded([&] { (form.*handler)(); });
 }
 
 // An input's value as the window last took it, and the way to give it back.
@@ -52,26 +52,26 @@ void restore(QComboBox& list, int index) {
     list.setCurrentIndex(index);
 }
 
-// A change refused while an error box is open is undone quietly: the input gets back the value
-// it had, and no handler runs.
+// Every change runs a pass. A change refused while an error box is open is undone quietly: the
+// input gets back the value it had, and no pass runs.
 template <typename Control, typename Signal>
-void connectInput(TForm1& form, Control* control, Signal changed, Handler handler) {
+void connectInput(CalculatorWindow& form, Control* control, Signal changed) {
     auto kept = std::make_shared<decltype(valueOf(*control))>(valueOf(*control));
-    QObject::connect(control, changed, &form, [&form, control, handler, kept] {
+    QObject::connect(control, changed, &form, [&form, control, kept] {
         if (errorBoxOpen()) {
             const QSignalBlocker quiet(control);
             restore(*control, *kept);
             return;
         }
         *kept = valueOf(*control);
-        runHandler(form, control, handler);
+        runHandler(form, &CalculatorWindow::recalculate);
     });
 }
 
-void connectButton(TForm1& form, QPushButton* button, Handler handler) {
-    QObject::connect(button, &QPushButton::clicked, &form, [&form, button, handler] {
+void connectButton(CalculatorWindow& form, QPushButton* button, Handler handler) {
+    QObject::connect(button, &QPushButton::clicked, &form, [&form, handler] {
         if (!errorBoxOpen())
-            runHandler(form, button, handler);
+            runHandler(form, handler);
     });
 }
 
@@ -82,7 +82,7 @@ template <typename Control> void bind(const QWidget& window, Control*& member, c
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(design::windowTitle.data(),
                                      static_cast<qsizetype>(design::windowTitle.size())));
@@ -103,69 +103,35 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // Connected after the lists got their start selections, so those run no pass.
     connectHandlers();
     new AutoSize(*this);
-    guarded([this] { FormCreate(this); });
+    guarded([this] { placeDisclaimer(); });
     move(206, 140);
 }
 
-void TForm1::bindControls() {
+void CalculatorWindow::bindControls() {
 #define TAVRINO_BIND_CONTROL(Type, name) bind(*this, name, #name);
     TAVRINO_FORM1_CONTROLS(TAVRINO_BIND_CONTROL)
 #undef TAVRINO_BIND_CONTROL
 }
 
-void TForm1::connectHandlers() {
+void CalculatorWindow::connectHandlers() {
     // An edit changes with every typed or deleted character; a list with every step of its
     // selection (picked, arrowed or typed). Outputs have no handler.
-    connectInput(*this, Edit1, &QLineEdit::textChanged, &TForm1::Edit1Change);
-    connectInput(*this, ComboBox1, &QComboBox::currentIndexChanged, &TForm1::ComboBox1Change);
-    connectInput(*this, ComboBox3, &QComboBox::currentIndexChanged, &TForm1::ComboBox3Change);
-    connectInput(*this, Edit2, &QLineEdit::textChanged, &TForm1::Edit2Change);
-    connectInput(*this, ComboBox2, &QComboBox::currentIndexChanged, &TForm1::ComboBox2Change);
-    connectInput(*this, ComboBox4, &QComboBox::currentIndexChanged, &TForm1::ComboBox4Change);
-    connectInput(*this, Edit8, &QLineEdit::textChanged, &TForm1::Edit8Change);
-    connectInput(*this, Edit13, &QLineEdit::textChanged, &TForm1::Edit13Change);
-    connectButton(*this, Button1, &TForm1::Button1Click);
-    connectButton(*this, Button2, &TForm1::Button2Click);
-    connectInput(*this, Edit5, &QLineEdit::textChanged, &TForm1::Edit5Change);
+    for (const calc::Field input : calc::inputFields) {
+        QWidget& control = fields_->control(input);
+        if (auto* list = qobject_cast<QComboBox*>(&control))
+            connectInput(*this, list, &QComboBox::currentIndexChanged);
+        else
+            connectInput(*this, static_cast<QLineEdit*>(&control), &QLineEdit::textChanged);
+    }
+    connectButton(*this, Button1, &CalculatorWindow::showDisclaimer);
+    connectButton(*this, Button2, &CalculatorWindow::hideDisclaimer);
 }
 
-void TForm1::Edit1Change(QObject*) {
-    Recalculate();
-}
-
-void TForm1::ComboBox1Change(QObject*) {
-    Recalculate();
-}
-
-void TForm1::ComboBox3Change(QObject*) {
-    Recalculate();
-}
-
-void TForm1::Edit2Change(QObject*) {
-    Recalculate();
-}
-
-void TForm1::ComboBox2Change(QObject*) {
-    Recalculate();
-}
-
-void TForm1::ComboBox4Change(QObject*) {
-    Recalculate();
-}
-
-void TForm1::Edit8Change(QObject*) {
-    Recalculate();
-}
-
-void TForm1::Edit13Change(QObject*) {
-    Recalculate();
-}
-
-void TForm1::Button1Click(QObject*) {
+void CalculatorWindow::showDisclaimer() {
     Panel1->show();
 }
 
-void TForm1::Button2Click(QObject*) {
+void CalculatorWindow::hideDisclaimer() {
     // Qt would hand the focus of a hidden control on to the next tab stop; the window keeps
     // it instead, so the next Tab goes to Edit1 and Shift+Tab to Button1.
     if (Panel1->isAncestorOf(focusWidget()))
@@ -173,15 +139,11 @@ void TForm1::Button2Click(QObject*) {
     Panel1->hide();
 }
 
-void TForm1::Edit5Change(QObject*) {
-    Recalculate();
-}
-
-void TForm1::FormCreate(QObject*) {
+void CalculatorWindow::placeDisclaimer() {
     Panel1->move(0, 0);
 }
 
-void TForm1::Recalculate() {
+void CalculatorWindow::recalculate() {
     emit recalculating();
     // Every output shows its final text once, when the pass ends, also when an error ends it.
     calc::HeldFieldSet fields(*fields_);
@@ -194,7 +156,7 @@ void TForm1::Recalculate() {
     announcer_->announce(fields.show(), *fields_);
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void CalculatorWindow::changeEvent(QEvent* event) {
     // The desktop announced changed locale settings; no pass is running now.
     if (event->type() == QEvent::LocaleChange)
         numtext::readDecimalSeparator();

@@ -67,35 +67,24 @@ class ResultAnnouncer;
     X(QLabel, Label18)                                                                             \
     X(Bevel, Bevel9)
 
-// The calculator's window. It holds no numbers: every change of an input runs one
+// The calculator's window ("Form1"). It holds no numbers: every change of an input runs one
 // recalculation pass over the texts of its controls.
-class TForm1 : public QWidget {
+class CalculatorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit CalculatorWindow(QWidget* parent = nullptr);
 
     // The controls, named as designed; the window owns them.
 #define TAVRINO_DECLARE_CONTROL(Type, name) Type* name = nullptr;
     TAVRINO_FORM1_CONTROLS(TAVRINO_DECLARE_CONTROL)
 #undef TAVRINO_DECLARE_CONTROL
 
-    // Event handlers; each ignores the control that raised the event.
-    void Edit1Change(QObject* Sender);
-    void ComboBox1Change(QObject* Sender);
-    void ComboBox3Change(QObject* Sender);
-    void Edit2Change(QObject* Sender);
-    void ComboBox2Change(QObject* Sender);
-    void ComboBox4Change(QObject* Sender);
-    void Edit8Change(QObject* Sender);
-    void Edit13Change(QObject* Sender);
-    void Button1Click(QObject* Sender);
-    void Button2Click(QObject* Sender);
-    void Edit5Change(QObject* Sender);
-    void FormCreate(QObject* Sender);
-
-    // The recalculation pass over the controls' texts.
-    void Recalculate();
+    // The recalculation pass over the controls' texts; every input's change runs it.
+    void recalculate();
+    // The disclaimer panel over the calculator (Button1), and away again (Button2).
+    void showDisclaimer();
+    void hideDisclaimer();
 
 signals:
     // A pass starts; it may end with an error.
@@ -107,6 +96,8 @@ protected:
 private:
     void bindControls();
     void connectHandlers();
+    // Moves the disclaimer panel from its design place over the calculator.
+    void placeDisclaimer();
 
     std::optional<WindowFieldSet> fields_;
     ResultAnnouncer* announcer_ = nullptr;

@@ -3,7 +3,7 @@
 // Run offscreen (QT_QPA_PLATFORM=offscreen, optionally with a 1024 × 768 screen:
 // "offscreen:configfile=tests/ui/screen_1024x768.json"); it prints one line per measure.
 #include "ui/application.h"
-#include "ui/unit1.h"
+#include "ui/calculator_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,7 +48,7 @@ void closeBoxes(QTimer& timer) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     tavrino::ui::prepareApplication();
-    tavrino::ui::TForm1 form;
+    tavrino::ui::CalculatorWindow form;
     form.show();
     if (!QTest::qWaitForWindowActive(&form))
         return 1;

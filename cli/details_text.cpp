@@ -4,7 +4,6 @@
 #include "tyre/number_text.h"
 #include "tyre/report_tables.h"
 
-#include <initializer_list>
 #include <ostream>
 
 namespace tavrino::cli {
@@ -34,9 +33,8 @@ void printDetails(const tyre::Report& report, std::ostream& out) {
         << tableText(tables.tyres, tables.ratings) << "外径の差 "
         << tables.tyres.rows[tables.diameter_row].back() << " mm（" << tables.difference_percent
         << "%）\n";
-    for (const tyre::ReportTable* table :
-         {&tables.speedometer, &tables.inspection, &tables.unece_r39}) {
-        out << '\n' << table->caption << '\n' << tableText(*table);
+    for (const tyre::ReportTable& table : tables.sections) {
+        out << '\n' << table.caption << '\n' << tableText(table);
     }
     out << "\n注意\n";
     if (report.warnings.empty()) {

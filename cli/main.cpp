@@ -13,6 +13,7 @@
 #include "numtext/errors.h"
 #include "tyre/finder_options.h"
 #include "tyre/input_error.h"
+#include "tyre/load_pressure.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -76,6 +77,11 @@ int main(int argc, char** argv) {
         "--details", details,
         "続けて両タイヤの寸法、差、スピードメーター表、車検の速度計検査と UNECE R39 の判定、"
         "注意を表にする（例 tavrino-cli 195/65R15 205/55R16 --details）");
+    std::string pressureText;
+    auto* pressureOption = app.add_option(
+        "--pressure", pressureText,
+        "車の指定空気圧 kPa（標準タイヤの）。両タイヤがこの空気圧で支える荷重と、比較タイヤに要る"
+        "空気圧を出す（標準荷重は JATMA、XL は ETRTO の表。例 --pressure 230）");
     app.add_flag("--json", json,
                  "--details の内容（または --alternatives の一覧）を 1 つの JSON オブジェクトで書く"
                  "（例 tavrino-cli 195/65R15 205/55R16 --details --json）");
@@ -128,8 +134,8 @@ int main(int argc, char** argv) {
         for (const CLI::Option* option : {newWheelOption, clearanceOption}) {
             requireWith(option, wheelOption->count() > 0, "--wheel");
         }
-        for (const CLI::Option* option :
-             {standard, other, speed, distance, litres, detailsOption, batchOption, wheelOption}) {
+        for (const CLI::Option* option : {standard, other, speed, distance, litres, detailsOption,
+                                          batchOption, wheelOption, pressureOption}) {
             refuseWith(option, finding, "--alternatives");
         }
         for (const CLI::Option* option : {speed, distance, litres}) {
@@ -188,13 +194,17 @@ int main(int argc, char** argv) {
             const tyre::Size comparisonSize = tyre::parseSize(comparison.comparison);
             const auto wheels =
                 cli::readWheels(wheelArguments, standardSize, comparisonSize, argument);
+            argument = "--pressure";
+            const std::optional<int> pressure =
+                pressureOption->count() ? std::optional(tyre::parsePressure(pressureText))
+                                        : std::nullopt;
+            const tyre::Report report = tyre::compare(standardSize, comparisonSize, pressure);
             if (json) {
-                std::cout << cli::reportJson(tyre::compare(standardSize, comparisonSize), wheels)
-                          << '\n';
+                std::cout << cli::reportJson(report, wheels) << '\n';
             } else {
                 cli::printReport(comparison, std::cout);
-                if (details) {
-                    cli::printDetails(tyre::compare(standardSize, comparisonSize), std::cout);
+                if (details || pressure) {
+                    cli::printDetails(report, std::cout);
                 }
                 if (wheels) {
                     cli::printWheels(*wheels, std::cout);

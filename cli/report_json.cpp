@@ -84,6 +84,23 @@ Json windowJson(const tyre::SpeedWindow& window) {
     return {{"low_kmh", window.low_kmh}, {"high_kmh", window.high_kmh}, {"pass", window.pass}};
 }
 
+const char* tableName(tyre::LoadTable table) {
+    return table == tyre::LoadTable::JatmaStandardLoad ? "jatma_standard_load" : "etrto_extra_load";
+}
+
+Json loadPressureJson(const std::optional<tyre::LoadPressure>& loads) {
+    if (!loads) {
+        return nullptr;
+    }
+    return {{"pressure_kpa", loads->pressure_kpa},
+            {"standard_table", tableName(loads->standard_table)},
+            {"standard_kg", measure(loads->standard_kg)},
+            {"comparison_table", tableName(loads->comparison_table)},
+            {"comparison_kg", loads->comparison_kg ? measure(*loads->comparison_kg) : nullptr},
+            {"comparison_needs_kpa",
+             loads->comparison_needs_kpa ? Json(*loads->comparison_needs_kpa) : nullptr}};
+}
+
 } // namespace
 
 std::string reportJson(const tyre::Report& report, const std::optional<tyre::WheelChange>& wheels) {
@@ -109,6 +126,7 @@ std::string reportJson(const tyre::Report& report, const std::optional<tyre::Whe
                    {"since_2007", windowJson(japan.since_2007)},
                    {"before_2007", windowJson(japan.before_2007)}}},
                  {"unece_r39", r39},
+                 {"load_pressure", loadPressureJson(report.load_pressure)},
                  {"warnings", report.warnings}};
     if (wheels) {
         json["wheels"] = wheelsJson(*wheels);

@@ -2,9 +2,11 @@
 
 #include "tyre/geometry.h"
 #include "tyre/japan_inspection.h"
+#include "tyre/load_pressure.h"
 #include "tyre/size.h"
 #include "tyre/unece_r39.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,13 +33,17 @@ struct Report {
     std::vector<SpeedometerRow> speedometer;
     JapanInspection inspection_japan;
     std::vector<R39Check> unece_r39;
-    std::vector<std::string> warnings; // Japanese sentences
+    std::optional<LoadPressure> load_pressure; // when a placard pressure was given
+    std::vector<std::string> warnings;         // Japanese sentences
 };
 
 // Meter readings of the speedometer table: 20 to 140 km/h in steps of 20.
 inline constexpr double speedometerReadings[] = {20, 40, 60, 80, 100, 120, 140};
 
-Report compare(const Size& standard, const Size& comparison);
+// The report of two sizes; with the vehicle's placard pressure for the standard tyre, the loads
+// both tyres carry at it (throws InputError as compareLoads does).
+Report compare(const Size& standard, const Size& comparison,
+               std::optional<int> pressureKpa = std::nullopt);
 
 // How a speed rating reads in a report: "H（210 km/h）", "(Y)（300 km/h 超）".
 std::string speedRatingText(const SpeedRating& rating);

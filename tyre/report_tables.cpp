@@ -61,7 +61,7 @@ ReportTable inspectionTable(const Report& report) {
 }
 
 ReportTable r39Table(const Report& report) {
-    ReportTable table{"UNECE R39（メーターの表示は実速度以上、実速度の 10% + 4 km/h 以下）",
+    ReportTable table{"UNECE R39（" + std::string(r39Rule) + "）",
                       {Align::Right, Align::Right, Align::Left},
                       {"実速度 (km/h)", "メーターの表示 (km/h)", "判定"},
                       {}};
@@ -70,6 +70,20 @@ ReportTable r39Table(const Report& report) {
             {shortestText(check.actual_kmh), fixedText(check.shown_kmh, 2), verdict(check.pass)});
     }
     return table;
+}
+
+ReportTable loadTable(const LoadPressure& loads) {
+    const auto row = [&](const char* which, LoadTable table, std::optional<double> kg,
+                         std::optional<int> needs) {
+        return TableRow{which, std::string(loadTableName(table)), kg ? shortestText(*kg) : "表の外",
+                        needs ? std::to_string(*needs) : "－"};
+    };
+    return {"空気圧 " + std::to_string(loads.pressure_kpa) + " kPa での負荷能力",
+            {Align::Left, Align::Left, Align::Right, Align::Right},
+            {"", "空気圧表", "負荷能力 (kg)", "同じ荷重に要る空気圧 (kPa)"},
+            {row("標準タイヤ", loads.standard_table, loads.standard_kg, loads.pressure_kpa),
+             row("比較タイヤ", loads.comparison_table, loads.comparison_kg,
+                 loads.comparison_needs_kpa)}};
 }
 
 } // namespace
@@ -101,9 +115,10 @@ ReportTables reportTables(const Report& report) {
     tables.difference_percent = signedText(report.difference_percent, 2);
     tables.ratings = {{"ロードインデックス", loadText(a.size), loadText(b.size), ""},
                       {"速度記号", speedText(a.size), speedText(b.size), ""}};
-    tables.speedometer = speedometerTable(report);
-    tables.inspection = inspectionTable(report);
-    tables.unece_r39 = r39Table(report);
+    tables.sections = {speedometerTable(report), inspectionTable(report), r39Table(report)};
+    if (report.load_pressure) {
+        tables.sections.push_back(loadTable(*report.load_pressure));
+    }
     return tables;
 }
 

@@ -31,9 +31,10 @@ struct ReportTables {
     std::string difference_percent;
     // The load index and speed symbol of each tyre, in the columns of `tyres`.
     std::vector<TableRow> ratings;
-    ReportTable speedometer;
-    ReportTable inspection; // the Japanese inspection's windows
-    ReportTable unece_r39;
+    // The captioned tables after the tyres, in the order every front end shows them: the
+    // speedometer, the Japanese inspection's windows, UNECE R39, and the loads at the placard
+    // pressure when one was given.
+    std::vector<ReportTable> sections;
 };
 
 ReportTables reportTables(const Report& report);

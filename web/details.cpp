@@ -4,7 +4,6 @@
 #include "tyre/report_tables.h"
 #include "web/report_values.h"
 
-#include <initializer_list>
 #include <string>
 
 namespace tavrino::web {
@@ -38,9 +37,9 @@ val details(const calc::FieldSet& fields) {
     // ratings; the diameters' difference in percent stands beside the one in mm.
     tables.tyres.rows[tables.diameter_row].back() += "（" + tables.difference_percent + "%）";
     val shown = val::array();
-    for (const tyre::ReportTable* each :
-         {&tables.tyres, &tables.speedometer, &tables.inspection, &tables.unece_r39}) {
-        shown.call<void>("push", tableValue(*each));
+    shown.call<void>("push", tableValue(tables.tyres));
+    for (const tyre::ReportTable& each : tables.sections) {
+        shown.call<void>("push", tableValue(each));
     }
     result.set("tables", shown);
     result.set("notes", textsValue(report.warnings));

@@ -192,9 +192,10 @@ TEST(CliProcess, JsonKeepsTheContract) {
         }
         return names;
     };
-    EXPECT_EQ(keys(report), (std::vector<std::string>{
-                                "standard", "comparison", "difference_mm", "difference_percent",
-                                "speedometer", "inspection_japan", "unece_r39", "warnings"}));
+    EXPECT_EQ(keys(report),
+              (std::vector<std::string>{"standard", "comparison", "difference_mm",
+                                        "difference_percent", "speedometer", "inspection_japan",
+                                        "unece_r39", "load_pressure", "warnings"}));
     EXPECT_EQ(
         keys(report["standard"]),
         (std::vector<std::string>{
@@ -220,6 +221,14 @@ TEST(CliProcess, JsonKeepsTheContract) {
 
     const auto plain = nlohmann::json::parse(run("195/65R15 205/55R16 --json").out);
     EXPECT_FALSE(plain["standard"].contains("load_index")) << "only when given";
+    EXPECT_TRUE(plain["load_pressure"].is_null());
+
+    const auto loads = nlohmann::ordered_json::parse(
+        run("'215/45R17 87W' '215/45R17 91W XL' --pressure 210 --json").out)["load_pressure"];
+    EXPECT_EQ(loads, nlohmann::ordered_json::parse(
+                         R"({"pressure_kpa":210,"standard_table":"jatma_standard_load",)"
+                         R"("standard_kg":505,"comparison_table":"etrto_extra_load",)"
+                         R"("comparison_kg":475,"comparison_needs_kpa":230})"));
 
     const Outcome found = run("--alternatives 195/65R15 --wheels 16,17 --limit 2 --json");
     ASSERT_EQ(found.status, 0) << found.err;

@@ -12,6 +12,7 @@ void findAlternativesOverTheWholeGrid(benchmark::State& state) {
     const Size standard = parseSize("195/65R15");
     FinderOptions options;
     options.within_percent = 50;
+    options.widths = {{gridNarrowest, gridWidest}};
     options.limit = 100000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(findAlternatives(standard, options));

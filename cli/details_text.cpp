@@ -47,15 +47,23 @@ void printDetails(const tyre::Report& report, std::ostream& out) {
 
 void printAlternatives(const tyre::Size& standard, const tyre::FinderOptions& options,
                        const std::vector<tyre::Alternative>& found, std::ostream& out) {
+    const auto [narrowest, widest] = tyre::finderWidths(standard, options);
     out << "標準タイヤ " << standard.normalised() << "  タイヤ外径 "
         << tyre::shortestText(tyre::geometryOf(standard).diameter_mm) << " mm\n"
         << "外径の差が ±" << tyre::shortestText(options.within_percent)
-        << "% 以内で、車検の速度計検査（2007年1月1日以降に製作された車）に適合するサイズ\n"
+        << "% 以内で、車検の速度計検査（2007年1月1日以降に製作された車）に適合するサイズ（幅 "
+        << narrowest << "〜" << widest
+        << " mm）。\nホイールが 1 インチ大きいごとに幅 +10 mm（小さいごとに -10 mm）"
+           "のサイズを先に、インチの差の小さい順、外径の近い順に並べます\n"
            "（幅 "
         << tyre::gridNarrowest << "〜" << tyre::gridWidest << " mm・偏平率 "
         << tyre::gridLowestAspect << "〜" << tyre::gridHighestAspect << "%・"
         << tyre::gridSmallestWheel << "〜" << tyre::gridLargestWheel
         << " インチの格子から探すので、販売されていないサイズも含みます）\n";
+    if (const auto pressure = tyre::finderPressure(standard, options)) {
+        out << "要る LI：空気圧 " << *pressure << " kPa で標準タイヤと同じ荷重を支える"
+            << "ロードインデックス（標準＝JATMA、XL＝ETRTO の表）\n";
+    }
     if (found.empty()) {
         out << "条件に合うサイズはありません\n";
         return;

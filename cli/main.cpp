@@ -85,16 +85,23 @@ int main(int argc, char** argv) {
     app.add_flag("--json", json,
                  "--details の内容（または --alternatives の一覧）を 1 つの JSON オブジェクトで書く"
                  "（例 tavrino-cli 195/65R15 205/55R16 --details --json）");
-    auto* alternativesOption =
-        app.add_option("--alternatives", alternatives,
-                       "標準タイヤと外径の近いサイズをメートル法の格子から探し、近い順に並べる"
-                       "（例 tavrino-cli --alternatives 195/65R15）");
-    auto* withinOption = app.add_option(
-        "--within", within, "外径の差の許容 %、既定 3（例 --alternatives 195/65R15 --within 2）");
+    auto* alternativesOption = app.add_option(
+        "--alternatives", alternatives,
+        "標準タイヤと外径の近いサイズをメートル法の格子から探す。タイヤ店が勧める順："
+        "ホイールが 1 インチ大きいごとに幅 +10 mm（小さいごとに -10 mm）のサイズを"
+        "先に、次にインチの差の小さい順、外径の近い順。標準タイヤに LI があれば要る LI"
+        "（標準/XL）も出す"
+        "（例 tavrino-cli --alternatives '195/65R15 91H' --wheels 16,17,18）");
+    auto* withinOption =
+        app.add_option("--within", within,
+                       "外径の差の許容 %（0 より大きく 20 まで、小数 2 桁まで）、既定 3（例 "
+                       "--alternatives 195/65R15 --within 2）");
     auto* wheelsOption = app.add_option(
         "--wheels", wheels, "ホイール径を限る（例 --alternatives 195/65R15 --wheels 16,17）");
     auto* widthsOption = app.add_option(
-        "--widths", widths, "タイヤ幅の範囲 mm（例 --alternatives 195/65R15 --widths 185-225）");
+        "--widths", widths,
+        "タイヤ幅の範囲 mm、既定は標準タイヤの幅 ±30 mm（例 --alternatives 195/65R15 --widths "
+        "185-255）");
     auto* limitOption = app.add_option(
         "--limit", limit, "表示する件数、既定 20（例 --alternatives 195/65R15 --limit 5）");
     cli::WheelArguments wheelArguments;
@@ -134,8 +141,8 @@ int main(int argc, char** argv) {
         for (const CLI::Option* option : {newWheelOption, clearanceOption}) {
             requireWith(option, wheelOption->count() > 0, "--wheel");
         }
-        for (const CLI::Option* option : {standard, other, speed, distance, litres, detailsOption,
-                                          batchOption, wheelOption, pressureOption}) {
+        for (const CLI::Option* option :
+             {standard, other, speed, distance, litres, detailsOption, batchOption, wheelOption}) {
             refuseWith(option, finding, "--alternatives");
         }
         for (const CLI::Option* option : {speed, distance, litres}) {
@@ -172,12 +179,16 @@ int main(int argc, char** argv) {
             const tyre::Size size = tyre::parseSize(alternatives);
             argument = "--within";
             options.within_percent =
-                within.empty() ? options.within_percent : tyre::parseTolerance(within);
+                withinOption->count() ? tyre::parseTolerance(within) : options.within_percent;
             argument = "--wheels";
             options.wheels = wheelsOption->count() ? tyre::parseWheels(wheels) : options.wheels;
             argument = "--widths";
             if (widthsOption->count() > 0) {
-                std::tie(options.narrowest_mm, options.widest_mm) = tyre::parseWidths(widths);
+                options.widths = tyre::parseWidths(widths);
+            }
+            argument = "--pressure";
+            if (pressureOption->count() > 0) {
+                options.pressure_kpa = tyre::parsePressure(pressureText);
             }
             argument = "--limit";
             options.limit = limitOption->count() ? tyre::parseLimit(limit) : options.limit;

@@ -138,12 +138,20 @@ std::string alternativesJson(const tyre::Size& standard,
                              const std::vector<tyre::Alternative>& found) {
     Json list = Json::array();
     for (const tyre::Alternative& a : found) {
-        list.push_back({{"size", a.size.normalised()},
-                        {"diameter_mm", a.diameter_mm},
-                        {"difference_mm", a.difference_mm},
-                        {"difference_percent", a.difference_percent},
-                        {"actual_kmh_at_40", a.actual_kmh_at_40},
-                        {"inspection_pass", a.inspection_pass}});
+        list.push_back(
+            {{"size", a.size.normalised()},
+             {"diameter_mm", a.diameter_mm},
+             {"difference_mm", a.difference_mm},
+             {"difference_percent", a.difference_percent},
+             {"actual_kmh_at_40", a.actual_kmh_at_40},
+             {"inspection_pass", a.inspection_pass},
+             {"width_steps_off", a.width_steps_off},
+             {"needs_load_index",
+              a.needs_standard_load_index
+                  ? Json{{"standard_load", *a.needs_standard_load_index},
+                         {"extra_load", a.needs_extra_load_index ? Json(*a.needs_extra_load_index)
+                                                                 : Json(nullptr)}}
+                  : Json(nullptr)}});
     }
     return Json{{"standard", tyreJson({standard, tyre::geometryOf(standard)})},
                 {"alternatives", list}}

@@ -2,6 +2,7 @@
 
 #include "tyre/geometry.h"
 #include "tyre/japan_inspection.h"
+#include "tyre/load_pressure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,13 +18,47 @@ bool wheelWanted(const FinderOptions& options, int wheel) {
            std::find(options.wheels.begin(), options.wheels.end(), wheel) != options.wheels.end();
 }
 
+// The smallest load index that carries the load at the pressure in the table, or nothing.
+std::optional<int> neededIndex(LoadTable table, double kg, int kpa) {
+    for (int index = 0; loadAtPressure(table, index, kpa); ++index) {
+        if (*loadAtPressure(table, index, kpa) >= kg) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::pair<int, int> finderWidths(const Size& standard, const FinderOptions& options) {
+    if (options.widths) {
+        return *options.widths;
+    }
+    const double reach = finderWidthReach;
+    return {std::max(gridNarrowest, static_cast<int>(std::ceil(standard.width_mm - reach))),
+            std::min(gridWidest, static_cast<int>(std::floor(standard.width_mm + reach)))};
+}
+
+std::optional<int> finderPressure(const Size& standard, const FinderOptions& options) {
+    const auto table = loadTableOf(standard);
+    if (!table) {
+        return std::nullopt;
+    }
+    return options.pressure_kpa.value_or(referenceKpa(*table));
+}
 
 std::vector<Alternative> findAlternatives(const Size& standard, const FinderOptions& options) {
     const double standardDiameter = diameterFiftieths(standard);
+    const auto [narrowest, widest] = finderWidths(standard, options);
+    // The load the standard tyre carries at the placard pressure, which a replacement must.
+    const int pressure = finderPressure(standard, options).value_or(0);
+    const double standardKg =
+        pressure > 0
+            ? loadAtPressure(*loadTableOf(standard), *standard.load_index, pressure).value_or(0)
+            : 0;
     std::vector<Alternative> found;
     for (int width = gridNarrowest; width <= gridWidest; width += gridWidthStep) {
-        if (width < options.narrowest_mm || width > options.widest_mm) {
+        if (width < narrowest || width > widest) {
             continue;
         }
         for (int aspect = gridLowestAspect; aspect <= gridHighestAspect; aspect += gridAspectStep) {
@@ -36,8 +71,8 @@ std::vector<Alternative> findAlternatives(const Size& standard, const FinderOpti
                 size.aspect_percent = aspect;
                 size.wheel_inch = wheel;
                 const double difference = diameterFiftieths(size) - standardDiameter;
-                const bool same = width == standard.width_mm && aspect == standard.aspect_percent &&
-                                  wheel == standard.wheel_inch;
+                const bool same = standard.form == SizeForm::Metric && width == standard.width_mm &&
+                                  aspect == standard.aspect_percent && wheel == standard.wheel_inch;
                 // Whole numbers on the left: the tolerance is the one rounded value.
                 if (same ||
                     std::abs(difference) * 100 > options.within_percent * standardDiameter) {
@@ -47,14 +82,31 @@ std::vector<Alternative> findAlternatives(const Size& standard, const FinderOpti
                 if (!inspection.since_2007.pass) {
                     continue;
                 }
-                found.push_back({size, diameterFiftieths(size) / 50, difference / 50,
-                                 difference * 100 / standardDiameter, inspection.actual_kmh, true});
+                Alternative alternative;
+                alternative.size = size;
+                alternative.diameter_mm = diameterFiftieths(size) / 50;
+                alternative.difference_mm = difference / 50;
+                alternative.difference_percent = difference * 100 / standardDiameter;
+                alternative.actual_kmh_at_40 = inspection.actual_kmh;
+                alternative.inspection_pass = true;
+                const double shopWidth =
+                    standard.width_mm + widthPerInch * (wheel - standard.wheel_inch);
+                alternative.width_steps_off =
+                    static_cast<int>(std::lround(std::abs(width - shopWidth) / gridWidthStep));
+                if (standardKg > 0) {
+                    alternative.needs_standard_load_index =
+                        neededIndex(LoadTable::JatmaStandardLoad, standardKg, pressure);
+                    alternative.needs_extra_load_index =
+                        neededIndex(LoadTable::EtrtoExtraLoad, standardKg, pressure);
+                }
+                found.push_back(alternative);
             }
         }
     }
     const auto rank = [&](const Alternative& a) {
-        return std::tuple(std::abs(a.difference_mm), std::abs(a.size.width_mm - standard.width_mm),
-                          a.size.width_mm, a.size.aspect_percent, a.size.wheel_inch);
+        return std::tuple(a.width_steps_off, std::abs(a.size.wheel_inch - standard.wheel_inch),
+                          std::abs(a.difference_mm), a.size.width_mm, a.size.aspect_percent,
+                          a.size.wheel_inch);
     };
     std::sort(found.begin(), found.end(),
               [&](const Alternative& a, const Alternative& b) { return rank(a) < rank(b); });

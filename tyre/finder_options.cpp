@@ -1,12 +1,10 @@
 #include "tyre/finder_options.h"
 
-#include "numtext/decimal_to_double.h"
 #include "tyre/alternatives.h"
 #include "tyre/full_width.h"
 #include "tyre/input_error.h"
 
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -14,7 +12,8 @@ namespace tavrino::tyre {
 
 namespace {
 
-constexpr double largestTolerance = 50;
+// A diameter 20 % off is beyond both inspection windows (+6.4 %, -22.7 %) on one side already.
+constexpr double largestTolerance = 20;
 
 std::string folded(std::string_view text, std::string_view what) {
     return foldFullWidth(text, what).text;
@@ -31,26 +30,26 @@ std::optional<long long> wholeNumber(std::string_view text) {
     return value;
 }
 
-// "3", "-1", "2.5": digits with an optional sign and decimal point, nothing else.
-std::optional<double> decimalNumber(const std::string& text) {
-    const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
-    const std::size_t point = text.find('.');
-    const bool digitsOnly = text.find_first_not_of("0123456789.", start) == std::string::npos;
-    const bool onePoint =
-        point == std::string::npos || text.find('.', point + 1) == std::string::npos;
-    if (!digitsOnly || !onePoint || text.size() == start || point == start ||
-        point + 1 == text.size()) {
+// "3", "2.5", "0.25": digits with at most two decimals, nothing else (no sign, no exponent),
+// in hundredths.
+std::optional<long long> plainHundredths(const std::string& text) {
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point < text.size() ? text.substr(point + 1) : "";
+    const auto digitsOnly = [](const std::string& part) {
+        return part.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (whole.empty() || !digitsOnly(whole) || !digitsOnly(fraction) || fraction.size() > 2 ||
+        (point < text.size() && fraction.empty())) {
         return std::nullopt;
     }
-    const numtext::DecimalToDouble converted = numtext::decimalToDouble(text);
-    if (converted.inRange) {
-        return converted.value;
+    const auto value = wholeNumber(whole.substr(0, std::min<std::size_t>(whole.size(), 6)));
+    if (!value) {
+        return std::nullopt;
     }
-    // Beyond the doubles: a fraction too small for one is 0, anything else too large for one.
-    if (text.find_first_not_of('0', start) == point) {
-        return 0.0;
-    }
-    return start == 0 ? HUGE_VAL : -HUGE_VAL;
+    const long long hundredths = whole.size() > 6 ? 100000000 : *value * 100;
+    return hundredths +
+           (fraction.empty() ? 0 : std::stoll(fraction + std::string(2 - fraction.size(), '0')));
 }
 
 // One whole number of a list or range the user typed, within the grid: "16" of "16,17",
@@ -72,16 +71,17 @@ int gridNumber(std::string_view item, const std::string& within, const char* uni
 } // namespace
 
 double parseTolerance(std::string_view text) {
-    const std::string ascii = folded(text, "許容差");
-    const auto value = decimalNumber(ascii);
-    if (!value) {
-        throw InputError("許容差 " + quoted(text) + " は数ではありません（% で、例 3）");
+    const auto hundredths = plainHundredths(folded(text, "許容差"));
+    if (!hundredths) {
+        throw InputError("許容差 " + quoted(text) +
+                         " は数ではありません（% で小数 2 桁まで、例 3、2.5）");
     }
-    if (*value < 0 || *value > largestTolerance) {
-        throw InputError("許容差 " + quoted(text) + " は範囲外です（0〜" +
-                         std::to_string(static_cast<int>(largestTolerance)) + " %）");
+    if (*hundredths == 0 || *hundredths > largestTolerance * 100) {
+        throw InputError("許容差 " + quoted(text) + " は範囲外です（0 より大きく " +
+                         std::to_string(static_cast<int>(largestTolerance)) + " % まで）");
     }
-    return *value;
+    // A decimal of hundredths, rounded once.
+    return static_cast<double>(*hundredths) / 100;
 }
 
 std::vector<int> parseWheels(std::string_view text) {

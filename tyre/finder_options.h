@@ -10,7 +10,8 @@ namespace tavrino::tyre {
 // Readers of the finder's settings as a user types them; each throws InputError naming the part
 // that is wrong. Full-width digits are read too.
 
-// "3", "2.5": a tolerance in percent, 0 to 50.
+// "3", "2.5": a tolerance in percent, more than 0 and at most 20, written plainly with at most
+// two decimals.
 double parseTolerance(std::string_view text);
 
 // "16,17": wheel sizes of the grid (10 to 24 inches).

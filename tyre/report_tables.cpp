@@ -128,10 +128,22 @@ ReportTable alternativesTable(const std::vector<Alternative>& found) {
         {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Left},
         {"サイズ", "外径 (mm)", "差 (mm)", "差 (%)", "40 km/h での実速度", "車検"},
         {}};
+    const bool needs = !found.empty() && found.front().needs_standard_load_index;
+    if (needs) {
+        table.aligns.push_back(Align::Right);
+        table.head.push_back("要る LI 標準/XL");
+    }
+    const auto index = [](std::optional<int> index) {
+        return index ? std::to_string(*index) : std::string("－");
+    };
     for (const Alternative& a : found) {
         table.rows.push_back({a.size.normalised(), shortestText(a.diameter_mm),
                               signedShortest(a.difference_mm), signedText(a.difference_percent, 2),
                               fixedText(a.actual_kmh_at_40, 2), verdict(a.inspection_pass)});
+        if (needs) {
+            table.rows.back().push_back(index(a.needs_standard_load_index) + "/" +
+                                        index(a.needs_extra_load_index));
+        }
     }
     return table;
 }

@@ -236,11 +236,16 @@ TEST(CliProcess, JsonKeepsTheContract) {
     EXPECT_EQ(keys(list), (std::vector<std::string>{"standard", "alternatives"}));
     EXPECT_EQ(list["standard"]["size"], "195/65R15");
     ASSERT_EQ(list["alternatives"].size(), 2u);
-    EXPECT_EQ(
-        keys(list["alternatives"][0]),
-        (std::vector<std::string>{"size", "diameter_mm", "difference_mm", "difference_percent",
-                                  "actual_kmh_at_40", "inspection_pass"}));
-    EXPECT_EQ(list["alternatives"][1]["size"], "225/45R17");
+    EXPECT_EQ(keys(list["alternatives"][0]),
+              (std::vector<std::string>{"size", "diameter_mm", "difference_mm",
+                                        "difference_percent", "actual_kmh_at_40", "inspection_pass",
+                                        "width_steps_off", "needs_load_index"}));
+    EXPECT_EQ(list["alternatives"][1]["size"], "205/60R16");
+    EXPECT_TRUE(list["alternatives"][1]["needs_load_index"].is_null());
+    const auto needs = nlohmann::ordered_json::parse(
+        run("--alternatives '195/65R15 91H' --limit 1 --json").out)["alternatives"][0];
+    EXPECT_EQ(needs["needs_load_index"],
+              nlohmann::ordered_json::parse(R"({"standard_load":91,"extra_load":97})"));
 }
 
 // Every figure of the text follows the separator; designations ("7.5J") keep theirs.
@@ -260,15 +265,18 @@ TEST(CliProcess, EveryFigureOfTheReportFollowsTheDecimalSeparator) {
 }
 
 TEST(CliProcess, AlternativesListTheRankedSizes) {
-    const Outcome result =
-        run("--alternatives 195/65R15 --wheels 16,17 --widths 185-225 --limit 3");
+    const Outcome result = run("--alternatives '195/65R15 91H' --wheels 16,17,18 --limit 3");
     ASSERT_EQ(result.status, 0) << result.err;
     const auto out = lines(result.out);
-    ASSERT_EQ(out.size(), 7u);
-    EXPECT_EQ(out[3], "サイズ     外径 (mm)  差 (mm)  差 (%)  40 km/h での実速度  車検");
-    EXPECT_EQ(out[4], "225/45R17      634.3     -0.2   -0.03               39.99  適合");
-    EXPECT_EQ(out[5], "185/55R17      635.3     +0.8   +0.13               40.05  適合");
-    EXPECT_EQ(out[6], "205/50R17      636.8     +2.3   +0.36               40.14  適合");
+    ASSERT_EQ(out.size(), 9u);
+    EXPECT_EQ(out[5],
+              "サイズ     外径 (mm)  差 (mm)  差 (%)  40 km/h での実速度  車検  要る LI 標準/XL");
+    EXPECT_EQ(out[6],
+              "205/55R16      631.9     -2.6   -0.41               39.84  適合            91/97");
+    EXPECT_EQ(out[7],
+              "205/60R16      652.4    +17.9   +2.82               41.13  適合            91/97");
+    EXPECT_EQ(out[8],
+              "215/45R17      625.3     -9.2   -1.45               39.42  適合            91/97");
 }
 
 // A size text of 26,000 characters once overflowed the stack of a recursive matcher.
@@ -289,8 +297,8 @@ TEST(CliProcess, HelpIsJapaneseWithAnExampleOfEachTyreOptionAndTheExitStatuses) 
         EXPECT_EQ(help.out.find(english), std::string::npos) << english;
     }
     for (const char* example :
-         {"--details）", "--details --json）", "--alternatives 195/65R15）", "--within 2）",
-          "--wheels 16,17）", "--widths 185-225）", "--limit 5）"}) {
+         {"--details）", "--details --json）", "--wheels 16,17,18）", "--within 2）",
+          "--wheels 16,17）", "--widths 185-255）", "--limit 5）", "--pressure 230）"}) {
         EXPECT_NE(help.out.find(example), std::string::npos) << example;
     }
     EXPECT_TRUE(help.out.ends_with(tavrino::cli::exitStatusHelp() + "\n")) << help.out;
@@ -437,9 +445,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "は表にありません（0〜150）")},
         RunCase{"tolerance_not_a_number", "--alternatives 195/65R15 --within abc",
                 ExitStatus::badArguments,
-                said("--within: 許容差 'abc' は数ではありません（% で、例 3）")},
-        RunCase{"tolerance_out_of_range", "--alternatives 195/65R15 --within=-1",
-                ExitStatus::badArguments, said("--within: 許容差 '-1' は範囲外です（0〜50 %）")},
+                said("--within: 許容差 'abc' は数ではありません（% で小数 2 桁まで、例 3、2.5）")},
+        RunCase{"tolerance_empty", "--alternatives 195/65R15 --within ''", ExitStatus::badArguments,
+                said("--within: 許容差 '' は数ではありません（% で小数 2 桁まで、例 3、2.5）")},
+        RunCase{"tolerance_out_of_range", "--alternatives 195/65R15 --within 0",
+                ExitStatus::badArguments,
+                said("--within: 許容差 '0' は範囲外です（0 より大きく 20 % まで）")},
         RunCase{"widths_upside_down", "--alternatives 195/65R15 --widths 225-185",
                 ExitStatus::badArguments,
                 said("--widths: 幅の範囲 '225-185' は逆さまです（狭い方が先：185-225）")},

@@ -1,5 +1,6 @@
 #include "tyre/alternatives.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tavrino::tyre {
@@ -13,32 +14,70 @@ std::vector<std::string> sizes(const std::vector<Alternative>& found) {
     return names;
 }
 
-// Worked out apart from the finder over the same grid: ties in diameter go to the width
-// closer to 195 (225 before 135, 175 before 325).
-TEST(Alternatives, RanksByDiameterThenByWidth) {
+// The sizes a tyre shop offers for an inch-up of 195/65R15: 10 mm wider for each inch.
+TEST(Alternatives, RanksTheShopsInchUpSizesFirst) {
     FinderOptions options;
-    options.wheels = {16, 17};
-    options.limit = 7;
+    options.wheels = {16, 17, 18};
+    options.limit = 5;
     const std::vector<Alternative> found = findAlternatives(parseSize("195/65R15"), options);
-    EXPECT_EQ(sizes(found),
-              (std::vector<std::string>{"285/40R16", "225/45R17", "135/75R17", "145/70R17",
-                                        "175/65R16", "325/35R16", "185/55R17"}));
-    EXPECT_EQ(found[0].diameter_mm, 634.4);
-    EXPECT_EQ(found[0].difference_mm, -0.1);
-    EXPECT_DOUBLE_EQ(found[0].difference_percent, -5.0 * 100 / 31725);
-    EXPECT_DOUBLE_EQ(found[0].actual_kmh_at_40, 40 * 31720.0 / 31725);
+    for (const char* offered : {"205/55R16", "215/45R17", "225/40R18"}) {
+        SCOPED_TRACE(offered);
+        EXPECT_NE(std::find(sizes(found).begin(), sizes(found).end(), offered), sizes(found).end());
+    }
+    for (const Alternative& a : found) {
+        EXPECT_EQ(a.width_steps_off, 0);
+    }
+    EXPECT_EQ(found[0].size.normalised(), "205/55R16");
+    EXPECT_EQ(found[0].diameter_mm, 631.9);
+    EXPECT_EQ(found[0].difference_mm, -2.6);
+    EXPECT_DOUBLE_EQ(found[0].difference_percent, -130.0 * 100 / 31725);
+    EXPECT_DOUBLE_EQ(found[0].actual_kmh_at_40, 40 * 31595.0 / 31725);
     EXPECT_TRUE(found[0].inspection_pass);
+    EXPECT_EQ(found[0].needs_standard_load_index, std::nullopt) << "no load index to carry";
 
-    options.limit = 1000;
-    EXPECT_EQ(findAlternatives(parseSize("195/65R15"), options).size(), 82u);
+    // A kei car's 155/65R14 goes to 165/55R15 and 175/45R16 before any 125 or 315 mm width.
+    options.wheels = {15, 16};
+    const auto kei = sizes(findAlternatives(parseSize("155/65R14"), options));
+    EXPECT_EQ(std::vector(kei.begin(), kei.begin() + 2),
+              (std::vector<std::string>{"165/55R15", "165/50R15"}));
+    EXPECT_EQ(kei[2], "175/45R16");
+}
+
+// Widths beyond 30 mm of the standard's only when asked for.
+TEST(Alternatives, LooksAtWideWidthsOnlyWhenAsked) {
+    const Size standard = parseSize("195/65R15");
+    FinderOptions options;
+    options.limit = 100000;
+    EXPECT_EQ(finderWidths(standard, options), (std::pair{165, 225}));
+    for (const Alternative& a : findAlternatives(standard, options)) {
+        EXPECT_LE(std::abs(a.size.width_mm - 195), 30) << a.size.normalised();
+    }
+    options.widths = {{125, 355}};
+    EXPECT_EQ(sizes(findAlternatives(standard, options)).size(), 390u);
+}
+
+// With a service description on the standard tyre, each row names the lowest load index that
+// carries its load at the placard pressure: 91 (615 kg at 240 kPa) as a standard-load tyre, 97
+// as an XL tyre (XL 97 carries 625 kg at 240 kPa, XL 96 610 kg).
+TEST(Alternatives, NameTheLoadIndexAReplacementNeeds) {
+    FinderOptions options;
+    options.limit = 3;
+    for (const Alternative& a : findAlternatives(parseSize("195/65R15 91H"), options)) {
+        EXPECT_EQ(a.needs_standard_load_index, 91);
+        EXPECT_EQ(a.needs_extra_load_index, 97);
+    }
+    // At 210 kPa the car asks 570 kg of 91: 91 again, and XL 98 (580 kg at 210 kPa, 97 565 kg).
+    options.pressure_kpa = 210;
+    const Alternative first = findAlternatives(parseSize("195/65R15 91H"), options).front();
+    EXPECT_EQ(first.needs_standard_load_index, 91);
+    EXPECT_EQ(first.needs_extra_load_index, 98);
 }
 
 TEST(Alternatives, KeepsToTheToleranceWidthsAndTheInspectionWindow) {
     FinderOptions options;
     options.limit = 100000;
     options.within_percent = 5;
-    options.narrowest_mm = 185;
-    options.widest_mm = 225;
+    options.widths = {{185, 225}};
     const Size standard = parseSize("195/65R15");
     const std::vector<Alternative> found = findAlternatives(standard, options);
     ASSERT_FALSE(found.empty());

@@ -11,9 +11,8 @@ namespace {
 TEST(FinderOptions, ReadsWhatUsersType) {
     EXPECT_EQ(parseTolerance("3"), 3);
     EXPECT_EQ(parseTolerance("2.5"), 2.5);
-    EXPECT_EQ(parseTolerance("０"), 0);
-    // Beyond the doubles: a fraction too small for one is 0 on every standard library.
-    EXPECT_EQ(parseTolerance("0." + std::string(400, '0') + "1"), 0);
+    EXPECT_EQ(parseTolerance("０.０１"), 0.01);
+    EXPECT_EQ(parseTolerance("20"), 20);
     EXPECT_EQ(parseWheels("16,17"), (std::vector{16, 17}));
     EXPECT_EQ(parseWheels("１８"), (std::vector{18}));
     EXPECT_EQ(parseWidths("185-225"), (std::pair{185, 225}));
@@ -28,12 +27,22 @@ struct Rejected {
 
 TEST(FinderOptions, NamesTheWrongPart) {
     const Rejected cases[] = {
-        {[] { parseTolerance("abc"); }, "許容差 'abc' は数ではありません（% で、例 3）"},
-        {[] { parseTolerance("-1"); }, "許容差 '-1' は範囲外です（0〜50 %）"},
+        {[] { parseTolerance("abc"); },
+         "許容差 'abc' は数ではありません（% で小数 2 桁まで、例 3、2.5）"},
+        {[] { parseTolerance(""); },
+         "許容差 '' は数ではありません（% で小数 2 桁まで、例 3、2.5）"},
+        {[] { parseTolerance("-1"); },
+         "許容差 '-1' は数ではありません（% で小数 2 桁まで、例 3、2.5）"},
+        {[] { parseTolerance("0.0001"); },
+         "許容差 '0.0001' は数ではありません（% で小数 2 桁まで、例 3、2.5）"},
+        {[] { parseTolerance("1e-4"); },
+         "許容差 '1e-4' は数ではありません（% で小数 2 桁まで、例 3、2.5）"},
+        {[] { parseTolerance("0"); }, "許容差 '0' は範囲外です（0 より大きく 20 % まで）"},
+        {[] { parseTolerance("20.01"); }, "許容差 '20.01' は範囲外です（0 より大きく 20 % まで）"},
         {[] { parseTolerance("1" + std::string(400, '0')); },
-         "許容差 '1" + std::string(39, '0') + "…' は範囲外です（0〜50 %）"},
-        {[] { parseTolerance("3%"); }, "許容差 '3%' は数ではありません（% で、例 3）"},
-        {[] { parseTolerance("nan"); }, "許容差 'nan' は数ではありません（% で、例 3）"},
+         "許容差 '1" + std::string(39, '0') + "…' は範囲外です（0 より大きく 20 % まで）"},
+        {[] { parseTolerance("3%"); },
+         "許容差 '3%' は数ではありません（% で小数 2 桁まで、例 3、2.5）"},
         {[] { parseWheels("16,,17"); },
          "ホイール径の一覧 '16,,17' の '' は整数ではありません（例 16,17）"},
         {[] { parseWheels("16,25"); },

@@ -214,9 +214,9 @@ void addReport(const tyre::Report& report, val& result) {
         }
     }
     val shown = val::array();
-    for (const tyre::ReportTable* each :
-         {&tables.tyres, &tables.speedometer, &tables.inspection, &tables.unece_r39}) {
-        shown.call<void>("push", web::tableValue(*each));
+    shown.call<void>("push", web::tableValue(tables.tyres));
+    for (const tyre::ReportTable& each : tables.sections) {
+        shown.call<void>("push", web::tableValue(each));
     }
     val details = val::object();
     details.set("tables", shown);
@@ -309,8 +309,8 @@ val inchUpTable(const std::string& text) {
     const tyre::Size standard = tyre::parseSize(text);
     tyre::FinderOptions options;
     const int width = static_cast<int>(standard.width_mm);
-    options.narrowest_mm = std::clamp(width - narrowerMm, tyre::gridNarrowest, tyre::gridWidest);
-    options.widest_mm = std::clamp(width + widerMm, tyre::gridNarrowest, tyre::gridWidest);
+    options.widths = {std::clamp(width - narrowerMm, tyre::gridNarrowest, tyre::gridWidest),
+                      std::clamp(width + widerMm, tyre::gridNarrowest, tyre::gridWidest)};
     options.limit = sizesPerWheel;
     result.set("standard", standard.normalised());
     result.set("diameter", tyre::shortestText(tyre::geometryOf(standard).diameter_mm));

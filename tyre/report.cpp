@@ -39,7 +39,7 @@ void warnR39(const std::vector<R39Check>& checks, std::vector<std::string>& warn
     }
     if (!failed.empty()) {
         warnings.push_back("実速度 " + failed + " km/h でメーターの表示が UNECE R39 の範囲（" +
-                           std::string(r39Rule) + "）を外れます");
+                           r39RuleText() + "）を外れます");
     }
 }
 

@@ -61,7 +61,7 @@ ReportTable inspectionTable(const Report& report) {
 }
 
 ReportTable r39Table(const Report& report) {
-    ReportTable table{"UNECE R39（" + std::string(r39Rule) + "）",
+    ReportTable table{"UNECE R39（" + r39RuleText() + "）",
                       {Align::Right, Align::Right, Align::Left},
                       {"実速度 (km/h)", "メーターの表示 (km/h)", "判定"},
                       {}};

@@ -1,8 +1,13 @@
 #include "tyre/unece_r39.h"
 
 #include "tyre/geometry.h"
+#include "tyre/number_text.h"
 
 namespace tavrino::tyre {
+
+std::string r39RuleText() {
+    return "実速度 ≤ メーターの表示 ≤ 実速度 × " + shortestText(1.1) + " + 4 km/h";
+}
 
 std::vector<R39Check> checkR39(const Size& standard, const Size& comparison) {
     const double standardDiameter = diameterFiftieths(standard);

@@ -2,7 +2,7 @@
 
 #include "tyre/size.h"
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace tavrino::tyre {
@@ -19,8 +19,9 @@ struct R39Check {
 
 inline constexpr double r39TestSpeeds[] = {40, 80, 120};
 
-// The rule as a report states it.
-inline constexpr std::string_view r39Rule = "実速度 ≤ メーターの表示 ≤ 実速度 × 1.1 + 4 km/h";
+// The rule as a report states it, its figure in the decimal separator of the numbers:
+// "実速度 ≤ メーターの表示 ≤ 実速度 × 1.1 + 4 km/h".
+std::string r39RuleText();
 
 // The checks at each test speed for the comparison tyre under a meter exact on the standard tyre.
 std::vector<R39Check> checkR39(const Size& standard, const Size& comparison);

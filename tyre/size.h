@@ -18,9 +18,13 @@ enum class SizeForm {
     NoAspect,  // "145R12", "185R14C": no aspect ratio printed, the 82 series
     Flotation, // "31x10.50R15": outer diameter in inches x width in inches R wheel
 };
+// Flotation sizes, as tyre and vehicle makers explain them: "31 = Overall diameter in inches,
+// 10.5 = Section width in inches" (https://vehicleinfo.mopar.com/assets/publications/en-us/Ram/
+// 2022/2500_3500/om_html/GUID-62A47E01-2B15-4525-85BF-ABB940EF4B18.html), "31 × 15.50 – 15"
+// (https://mitas-tires.com/en-us/tech/markings-and-definitions).
 
-// The aspect ratio of a metric size printed without one ("145R12"): ISO 4000-1 and JATMA call
-// these the 82 series (section height 82 % of the width).
+// The aspect ratio of a metric size printed without one ("145R12"): the 82 series, the nominal
+// ratio ISO 4000-1 gives such sizes (section height 82 % of the width).
 inline constexpr int noAspectSeries = 82;
 
 // A tyre as printed on its sidewall: "P225/45ZR17 94W XL", "145/80R12 80/78N LT",

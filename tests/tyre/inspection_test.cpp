@@ -44,18 +44,27 @@ TEST(JapanInspection, BoundsBelongToTheWindow) {
     }
 }
 
-// Pairs of sizes whose diameters stand exactly in the ratio of a bound: 345/30R20 is 50/47 of
-// 125/25R24, 155/25R10 is 17/22 of 125/70R10, 175/40R15 is 10/9 of 125/25R16.
+struct OnABound {
+    const char* standard;
+    const char* comparison;
+    bool since2007, before2007;
+};
+
+// Pairs of sizes whose diameters stand exactly in the ratio of a bound pass, and the next width
+// out fails: 345/30R20 is 50/47 of 125/25R24 (the 2007 high bound), 155/25R10 is 17/22 of
+// 125/70R10 (the low bound), 175/40R15 is 10/9 of 125/25R16 (the high bound before 2007).
 TEST(JapanInspection, SizesExactlyOnABoundPass) {
-    const auto verdict = [](const char* standard, const char* comparison) {
-        return inspectJapan(parseSize(standard), parseSize(comparison));
-    };
-    EXPECT_TRUE(verdict("125/25R24", "345/30R20").since_2007.pass);
-    EXPECT_FALSE(verdict("125/25R24", "355/30R20").since_2007.pass);
-    EXPECT_TRUE(verdict("125/70R10", "155/25R10").since_2007.pass);
-    EXPECT_FALSE(verdict("125/70R10", "145/25R10").since_2007.pass);
-    EXPECT_TRUE(verdict("125/25R16", "175/40R15").before_2007.pass);
-    EXPECT_FALSE(verdict("125/25R16", "185/40R15").before_2007.pass);
+    const OnABound cases[] = {
+        {"125/25R24", "345/30R20", true, true},  {"125/25R24", "355/30R20", false, true},
+        {"125/70R10", "155/25R10", true, true},  {"125/70R10", "145/25R10", false, false},
+        {"125/25R16", "175/40R15", false, true}, {"125/25R16", "185/40R15", false, false}};
+    for (const OnABound& c : cases) {
+        SCOPED_TRACE(std::string(c.standard) + " → " + c.comparison);
+        const JapanInspection inspection =
+            inspectJapan(parseSize(c.standard), parseSize(c.comparison));
+        EXPECT_EQ(inspection.since_2007.pass, c.since2007);
+        EXPECT_EQ(inspection.before_2007.pass, c.before2007);
+    }
 }
 
 TEST(UneceR39, ShownSpeedNeverBelowActualNorTooFarAbove) {

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,7 +22,11 @@ void prepareApplication() {
     QCoreApplication::setApplicationName(QString::fromStdString(title));
     // The desktop entry and icon that the package installs.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.tavrino.Tavrino"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/example.tavrino.Tavrino.png")));
+    // Read as PNG outright: finding the format out would load every image-format plugin
+    // installed, which costs the start more than the rest of this function.
+    QImageReader icon(QStringLiteral(":/example.tavrino.Tavrino.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     // The window is laid out in pixels for classic sunken controls; Fusion's wider list arrow
     // and padding would cut "100" off.
     QApplication::setStyle(new WindowStyle);

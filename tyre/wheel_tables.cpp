@@ -59,7 +59,7 @@ WheelTables wheelTables(const WheelChange& change) {
     const MountedTyre& b = change.comparison;
     WheelTables tables;
     tables.wheels = {
-        "ホイール",
+        "ホイールとタイヤ",
         {Align::Left, Align::Right, Align::Right},
         {"", "標準タイヤ", "比較タイヤ"},
         {{"ホイール", a.wheel.normalised(), b.wheel.normalised()},

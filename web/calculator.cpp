@@ -16,6 +16,7 @@
 #include "tyre/size.h"
 #include "web/caught.h"
 #include "web/report_values.h"
+#include "web/wheels_section.h"
 
 #include <algorithm>
 #include <emscripten/bind.h>
@@ -293,6 +294,10 @@ val comparison(const val& input) {
     if (standard && comparison) {
         addReport(tyre::compare(standard->size, comparison->size), result);
     }
+    const auto sizeOf = [](const std::optional<Tyre>& tyre) {
+        return tyre ? std::optional(tyre->size) : std::nullopt;
+    };
+    web::addWheels(input, sizeOf(standard), sizeOf(comparison), result, errors);
     result.set("errors", errors);
     return result;
 }

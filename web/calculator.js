@@ -36,9 +36,20 @@
  * @property {Verdict} [load] when both tyres carry a load index
  * @property {Verdict} [speed_rating] when both tyres carry a speed symbol
  * @property {{tables: ReportTable[], notes: string[]}} [report] when both tyres read
+ * @property {Wheels} [wheels] when both tyres and the standard tyre's wheel read
  * @property {string} [outside] why a size the window's lists cannot hold leaves the window's
  *   comparison empty (its diameter is shown all the same)
  * @property {Object<string, string>} errors what each unreadable field takes, by field name
+ */
+
+/**
+ * The change of wheels: its tables, its warnings, what the figures assume, and the drawing's
+ * measures (see wheel_drawing.js).
+ * @typedef {object} Wheels
+ * @property {ReportTable[]} tables
+ * @property {string[]} warnings
+ * @property {string[]} notes
+ * @property {WheelDrawing} drawing
  */
 
 /**
@@ -69,7 +80,7 @@
 
 (() => {
   const form = /** @type {HTMLFormElement} */ (document.getElementById("calculator"));
-  const keys = ["std", "cmp", "speed", "dist", "litres"];
+  const keys = ["std", "cmp", "speed", "dist", "litres", "wheel", "newwheel", "clearance"];
   const inputs = keys.map((key) => /** @type {HTMLInputElement} */ (form.elements.namedItem(key)));
   const output = (/** @type {string} */ name) =>
     /** @type {HTMLOutputElement} */ (form.elements.namedItem(name));
@@ -84,6 +95,9 @@
   const reportBody = /** @type {HTMLElement} */ (document.getElementById("report-body"));
   const finder = /** @type {HTMLDetailsElement} */ (document.getElementById("finder"));
   const finderBody = /** @type {HTMLElement} */ (document.getElementById("finder-body"));
+  const wheels = /** @type {HTMLElement} */ (document.getElementById("wheels"));
+  const wheelDrawing = /** @type {HTMLElement} */ (document.getElementById("wheel-drawing"));
+  const wheelsBody = /** @type {HTMLElement} */ (document.getElementById("wheels-body"));
 
   /** @type {Core | null} */
   let core = null;
@@ -148,6 +162,7 @@
     outside.hidden = !shown.outside;
     outside.textContent = shown.outside ?? "";
     showReport(shown);
+    showWheels(shown);
     if (finder.open) showFinder();
   }
 
@@ -267,6 +282,33 @@
       parts.push(paragraph("注意"), notes);
     }
     reportBody.replaceChildren(...parts);
+  }
+
+  // A list of sentences under a heading, as the report's notes.
+  function listOf(/** @type {string} */ heading, /** @type {string[]} */ texts) {
+    const list = document.createElement("ul");
+    list.className = "notes";
+    for (const text of texts) list.append(Object.assign(document.createElement("li"), { textContent: text }));
+    return [paragraph(heading), list];
+  }
+
+  // The wheels in section, to scale, then their tables; the drawing's title says in words what
+  // it shows.
+  function showWheels(/** @type {Comparison} */ result) {
+    wheels.hidden = !result.wheels;
+    if (!result.wheels) {
+      wheelDrawing.replaceChildren();
+      wheelsBody.replaceChildren();
+      return;
+    }
+    const { tables, warnings, notes, drawing } = result.wheels;
+    const moves = tables[1].rows.map((row) => row.join(" "));
+    const verdict = tables[2] ? tables[2].rows.map((row) => row.join(" ")) : [];
+    wheelDrawing.replaceChildren(drawWheels(drawing, ["ホイールとタイヤの断面", ...moves, ...verdict].join("、")));
+    const parts = tables.map(tableOf);
+    if (warnings.length > 0) parts.push(...listOf("注意", warnings));
+    parts.push(...listOf("計算の前提", notes));
+    wheelsBody.replaceChildren(...parts);
   }
 
   // The finder's list for the standard tyre, made when it is opened and again when the standard

@@ -328,6 +328,7 @@ describe("the calculator in Chromium", () => {
     const sets = [
       { ...workedExample, std: "195/65R15 91H", cmp: "205/55R16 88V" },
       { std: "195/6", cmp: "205/55R16", speed: "x", dist: "", litres: "0" },
+      { ...workedExample, wheel: "15x6J+45", newwheel: "16x7J+38", clearance: "5" },
     ];
     for (const set of sets) {
       await page.goto(server.url + query(set), { waitUntil: "load" });
@@ -377,6 +378,9 @@ describe("the calculator in Chromium", () => {
         ["speed", "decimal", null, false, "off"],
         ["dist", "decimal", null, false, "off"],
         ["litres", "decimal", null, false, "off"],
+        ["wheel", "", "characters", false, "off"],
+        ["newwheel", "", "characters", false, "off"],
+        ["clearance", "", null, false, "off"],
       ],
     });
     await page.click("a[href*='window.html']");
@@ -396,7 +400,9 @@ describe("the calculator in Chromium", () => {
     await Promise.all([page.waitForNavigation(), page.click("button[type=submit]")]);
     const address = new URL(page.url());
     assert.equal(address.pathname, "/");
-    assert.deepEqual(Object.fromEntries(address.searchParams), { std: "195/65R15", cmp: "205/55R16", speed: "100", dist: "", litres: "" });
+    assert.deepEqual(Object.fromEntries(address.searchParams), {
+      std: "195/65R15", cmp: "205/55R16", speed: "100", dist: "", litres: "", wheel: "", newwheel: "", clearance: "",
+    });
     await page.close();
   });
 

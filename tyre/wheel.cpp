@@ -10,6 +10,10 @@
 
 namespace tavrino::tyre {
 
+std::string rimWidthText(double inches) {
+    return designationText(inches) + "J";
+}
+
 std::string Wheel::normalised() const {
     std::string text;
     if (diameter_inch) {

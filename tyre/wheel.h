@@ -18,6 +18,9 @@ struct Wheel {
     std::string normalised() const;
 };
 
+// A rim width as wheels and the makers' tables write it: "7.5J".
+std::string rimWidthText(double inches);
+
 // The wheel ranges a text may hold.
 inline constexpr double narrowestRimIn = 3, widestRimIn = 15;
 inline constexpr double largestOffsetMm = 100; // either way

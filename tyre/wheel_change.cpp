@@ -27,10 +27,6 @@ double tenthMm(double hundredthsMm) {
     return tenths == 0 ? 0 : tenths / 10; // no "-0"
 }
 
-std::string rimText(double inches) {
-    return designationText(inches) + "J";
-}
-
 MountedTyre mount(const Size& size, const Wheel& wheel, const char* which) {
     requireFits(size, wheel, which);
     MountedTyre mounted;
@@ -48,9 +44,9 @@ void warnOfRim(const MountedTyre& mounted, const Size& size, const char* which,
                std::vector<std::string>& warnings) {
     if (mounted.rim_approved == false) {
         warnings.push_back(std::string(which) + " " + size.normalised() + " のリム幅 " +
-                           rimText(mounted.wheel.width_in) + " は適用リム幅（" +
-                           rimText(mounted.approved_rim_in->low_in) + "〜" +
-                           rimText(mounted.approved_rim_in->high_in) + "）の外です");
+                           rimWidthText(mounted.wheel.width_in) + " は適用リム幅（" +
+                           rimWidthText(mounted.approved_rim_in->low_in) + "〜" +
+                           rimWidthText(mounted.approved_rim_in->high_in) + "）の外です");
     }
 }
 

@@ -11,21 +11,17 @@ namespace {
 
 using Align = ReportTable::Align;
 
-std::string rimText(double inches) {
-    return designationText(inches) + "J";
-}
-
 std::string offsetText(double mm) {
     return (mm < 0 ? "-" : "+") + shortestText(std::fabs(mm));
 }
 
 std::string measuringText(const MountedTyre& tyre) {
-    return tyre.measuring_rim_in ? rimText(*tyre.measuring_rim_in) : "不明";
+    return tyre.measuring_rim_in ? rimWidthText(*tyre.measuring_rim_in) : "不明";
 }
 
 std::string approvedText(const MountedTyre& tyre) {
-    return tyre.approved_rim_in ? rimText(tyre.approved_rim_in->low_in) + "〜" +
-                                      rimText(tyre.approved_rim_in->high_in)
+    return tyre.approved_rim_in ? rimWidthText(tyre.approved_rim_in->low_in) + "〜" +
+                                      rimWidthText(tyre.approved_rim_in->high_in)
                                 : "不明";
 }
 

@@ -1,5 +1,7 @@
 #include "cli/text_table.h"
 
+#include "numtext/utf8.h"
+
 #include <algorithm>
 
 namespace tavrino::cli {
@@ -7,15 +9,11 @@ namespace tavrino::cli {
 std::size_t displayWidth(std::string_view text) {
     std::size_t width = 0;
     for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t i = 1; i < length && at + i < text.size(); ++i) {
-            point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-        }
-        // From the CJK radicals on, through kana, ideographs and the full-width forms.
-        width += point >= 0x2E80 && point <= 0xFFEF ? 2 : 1;
-        at += length;
+        const numtext::utf8::Character character = numtext::utf8::decodeAt(text, at);
+        // From the CJK radicals on, through kana, ideographs and the full-width forms; a byte
+        // that is no UTF-8 takes one cell.
+        width += character.point >= 0x2E80 && character.point <= 0xFFEF ? 2 : 1;
+        at += character.length;
     }
     return width;
 }

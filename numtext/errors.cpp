@@ -1,5 +1,7 @@
 #include "numtext/errors.h"
 
+#include "numtext/utf8.h"
+
 namespace tavrino::numtext {
 
 namespace {
@@ -40,10 +42,7 @@ std::string displayText(std::string_view message) {
     std::string shown(message);
     if (message.empty())
         return shown;
-    // Find the first byte of the last character: UTF-8 continuation bytes are 10xxxxxx.
-    std::size_t last = message.size() - 1;
-    while (last > 0 && (static_cast<unsigned char>(message[last]) & 0xC0) == 0x80)
-        --last;
+    const std::size_t last = utf8::characterStart(message, message.size() - 1);
     // The error box closes a message with "." unless it already ends in "." or a character
     // that sorts below it (blank, "!", ",", "-" and the like).
     if (static_cast<unsigned char>(message[last]) > '.')

@@ -1,5 +1,7 @@
 #include "tyre/input_error.h"
 
+#include "numtext/utf8.h"
+
 namespace tavrino::tyre {
 
 std::string quoted(std::string_view text) {
@@ -7,11 +9,7 @@ std::string quoted(std::string_view text) {
     if (text.size() <= shown) {
         return "'" + std::string(text) + "'";
     }
-    // Cut at a character boundary: back up over UTF-8 continuation bytes.
-    std::size_t cut = shown;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
+    const std::size_t cut = numtext::utf8::characterStart(text, shown); // a whole character
     return "'" + std::string(text.substr(0, cut)) + "…'";
 }
 

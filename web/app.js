@@ -41,12 +41,35 @@
     else input.value = lastValues.get(input);
   }
 
+  // As in the window, a message longer than the box could show on this screen (a pasted
+  // megabyte) keeps its two ends, and copying from the box copies it whole: laying out the
+  // whole text would hold the page for a second. The bound counts the narrowest characters
+  // (3 px) the box's text width (about 400 px) takes on the screen's lines (18 px).
+  const keptAtEachEnd = 40;
+  let wholeMessage = "";
+
+  function shortened(text) {
+    if (text.length <= Math.floor(400 / 3) * Math.floor(innerHeight / 18)) return text;
+    // A character beyond the basic plane is two UTF-16 units: keep both or neither.
+    const lowSurrogate = (at) => (text.charCodeAt(at) & 0xfc00) === 0xdc00;
+    const head = keptAtEachEnd + (lowSurrogate(keptAtEachEnd) ? 1 : 0);
+    const tail = keptAtEachEnd - (lowSurrogate(text.length - keptAtEachEnd) ? 1 : 0);
+    return `${text.slice(0, head)}…${text.slice(-tail)}\n（長いので途中を「…」で省きました。Ctrl+C で全文をコピーできます）`;
+  }
+
   function showError(text) {
     focusBeforeError = document.activeElement;
-    errorMessage.textContent = text;
+    wholeMessage = text;
+    errorMessage.textContent = shortened(text);
     errorBox.showModal();
     document.getElementById("ErrorOK").focus();
   }
+
+  errorBox.addEventListener("copy", (event) => {
+    if (errorMessage.textContent === wholeMessage) return; // shown whole: the selection as is
+    event.clipboardData.setData("text/plain", wholeMessage);
+    event.preventDefault();
+  });
 
   function recalculate() {
     if (core === null) {
@@ -55,9 +78,14 @@
     }
     // A pass gives what to tell a screen reader, or nothing when there is no news.
     const pass = core.recalculate();
-    showDetails();
-    if ("error" in pass) showError(pass.error);
-    else if (pass.value !== "") announcement.textContent = pass.value;
+    if ("error" in pass) {
+      // The report stands on the window's values; while its error box is open there are none.
+      details.replaceChildren(paragraph("ウィンドウのエラーを直すと、ここに詳しい比較が出ます。"));
+      showError(pass.error);
+    } else {
+      showDetails();
+      if (pass.value !== "") announcement.textContent = pass.value;
+    }
   }
 
   // The 詳細 section: the module's report of the two sizes as captioned tables.

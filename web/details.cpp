@@ -1,5 +1,6 @@
 #include "web/details.h"
 
+#include "numtext/integer_text.h"
 #include "tyre/report.h"
 #include "tyre/report_tables.h"
 #include "web/report_values.h"
@@ -13,9 +14,14 @@ using emscripten::val;
 
 namespace {
 
-std::string sizeText(const calc::FieldSet& fields, Field width, Field aspect, Field wheel) {
-    return fields.text(width) + "/" + fields.selectedItem(aspect) + "R" +
-           fields.selectedItem(wheel);
+// The size as the window's pass read it: the width edit's text as the integer it is there
+// ("$C3" is 195, "１９５" no number), and the lists' items.
+tyre::Size windowSize(const calc::FieldSet& fields, Field width, Field aspect, Field wheel) {
+    tyre::Size size;
+    size.width_mm = numtext::readInteger(fields.text(width));
+    size.aspect_percent = numtext::readInteger(fields.selectedItem(aspect));
+    size.wheel_inch = numtext::readInteger(fields.selectedItem(wheel));
+    return size;
 }
 
 } // namespace
@@ -27,11 +33,11 @@ val details(const calc::FieldSet& fields) {
                    std::string("両方のタイヤ幅を入力すると、ここに詳しい比較が出ます。"));
         return result;
     }
-    const tyre::Report report = tyre::compare(
-        tyre::parseSize(sizeText(fields, Field::standardWidth, Field::standardAspectRatio,
-                                 Field::standardWheelSize)),
-        tyre::parseSize(sizeText(fields, Field::comparisonWidth, Field::comparisonAspectRatio,
-                                 Field::comparisonWheelSize)));
+    const tyre::Report report =
+        tyre::compare(windowSize(fields, Field::standardWidth, Field::standardAspectRatio,
+                                 Field::standardWheelSize),
+                      windowSize(fields, Field::comparisonWidth, Field::comparisonAspectRatio,
+                                 Field::comparisonWheelSize));
     tyre::ReportTables tables = tyre::reportTables(report);
     // The page's sizes carry no load index or speed symbol, so the tyres go without their
     // ratings; the diameters' difference in percent stands beside the one in mm.

@@ -6,9 +6,9 @@
 
 namespace tavrino::web {
 
-// The page's 詳細 section: the full report of the two sizes the inputs describe, as captioned
-// tables of texts ({tables: [{caption, head, rows}], notes}), or {message} while a width is
-// missing. Throws tyre::InputError when a size cannot be read.
+// The page's 詳細 section: the full report of the two sizes as the window's pass read them, as
+// captioned tables of texts ({tables: [{caption, head, rows}], notes}), or {message} while a
+// width is missing. Throws the pass's error for a width the window cannot read.
 emscripten::val details(const calc::FieldSet& fields);
 
 } // namespace tavrino::web

@@ -192,16 +192,49 @@ for (const name of browserNames) {
         assert.deepEqual(row("サイドウォール高さ (mm)"), ["サイドウォール高さ (mm)", "126.75", "112.75", "-14"]);
         assert.deepEqual(row("100"), ["100", "99.59"]); // the speedometer table
         assert.ok(report.rows.some((cells) => cells[0] === "2007年1月1日以降" && cells[2] === "適合"));
-        // A width the report cannot take is named in the section; the window's pass is unaffected.
-        await fill(page, { Edit2: "12" });
-        assert.match((await section()).text, /12/);
-        assert.equal((await shown(page)).Edit4, "419.6");
+        // The sizes are those the window read: its integer width, whatever the size grammar says.
+        for (const [width, size, diameter] of [
+          ["12", "12/55R16", "419.6"],
+          ["$CD", "205/55R16", "631.9"],
+          ["+205", "205/55R16", "631.9"],
+        ]) {
+          assert.equal((await fill(page, { Edit2: width })).Edit4, diameter, width);
+          assert.equal((await section()).rows.find((cells) => cells[0] === "サイズ")[2], size, width);
+        }
+        // While the window shows an error, a short note and no report of a size it never read.
+        await fill(page, { Edit2: "２０５" });
+        await page.click("#ErrorOK");
+        assert.equal((await section()).text, "ウィンドウのエラーを直すと、ここに詳しい比較が出ます。");
         await page.close();
       });
 
     });
 
     describe("errors", () => {
+      it("keeps a megabyte's message to its two ends, within the screen, and copies it whole", async () => {
+        const page = await openPage(browser, windowPage);
+        const box = await page.evaluate(() => {
+          const edit = document.getElementById("Edit1");
+          edit.value = "9".repeat(1 << 20);
+          edit.dispatchEvent(new Event("input", { bubbles: true }));
+          const data = new DataTransfer();
+          document.getElementById("ErrorOK").dispatchEvent(new ClipboardEvent("copy", { clipboardData: data, bubbles: true }));
+          return {
+            message: document.getElementById("ErrorMessage").textContent,
+            bottom: document.getElementById("ErrorBox").getBoundingClientRect().bottom,
+            height: innerHeight,
+            copied: data.getData("text/plain") === `'${edit.value}' は整数ではありません.`,
+          };
+        });
+        assert.equal(
+          box.message,
+          `'${"9".repeat(39)}…${"9".repeat(27)}' は整数ではありません.\n（長いので途中を「…」で省きました。Ctrl+C で全文をコピーできます）`,
+        );
+        assert.ok(box.bottom <= box.height, `${box.bottom} > ${box.height}`);
+        assert.equal(box.copied, true);
+        await page.close();
+      });
+
       it("shows the message in a modal box captioned Tavrino; OK gives the focus back", async () => {
         const page = await openPage(browser, windowPage);
         await page.focus("#Edit1");

@@ -66,7 +66,8 @@
   }
 
   errorBox.addEventListener("copy", (event) => {
-    if (errorMessage.textContent === wholeMessage) return; // shown whole: the selection as is
+    // Shown whole: the selection as it is. (A copy event made by a script may carry no data.)
+    if (errorMessage.textContent === wholeMessage || !event.clipboardData) return;
     event.clipboardData.setData("text/plain", wholeMessage);
     event.preventDefault();
   });

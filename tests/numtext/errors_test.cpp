@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace tavrino::numtext {
 namespace {
@@ -32,12 +33,16 @@ TEST(Errors, KindsAndMessages) {
     }
 }
 
-TEST(Errors, ArithmeticFaultsShareTheMathErrorKind) {
-    EXPECT_THROW(throw EZeroDivide(), EMathError);
-    EXPECT_THROW(throw EInvalidOp(), EMathError);
-    EXPECT_THROW(throw EOverflow(), EMathError);
-    EXPECT_THROW(throw EVariantOverflowError(), Exception);
-}
+// The arithmetic faults share the math error kind; every error is an Exception, which each
+// front end catches in one place.
+static_assert(std::is_base_of_v<EMathError, EZeroDivide>);
+static_assert(std::is_base_of_v<EMathError, EInvalidOp>);
+static_assert(std::is_base_of_v<EMathError, EOverflow>);
+static_assert(!std::is_base_of_v<EMathError, EVariantOverflowError>);
+static_assert(std::is_base_of_v<Exception, EVariantOverflowError>);
+static_assert(std::is_base_of_v<Exception, EVariantTypeCastError>);
+static_assert(std::is_base_of_v<Exception, EConvertError>);
+static_assert(std::is_base_of_v<Exception, EMathError>);
 
 TEST(Errors, MessageKeepsALongTextWhole) {
     const std::string text(5000, '9');

@@ -3,6 +3,7 @@
 #include "calc/list_items.h"
 #include "calc/memory_field_set.h"
 #include "calc/recalculate.h"
+#include "design/layout.h"
 #include "numtext/errors.h"
 #include "tyre/geometry.h"
 #include "tyre/number_text.h"
@@ -40,6 +41,16 @@ std::optional<std::string> outsideTheWindow(const tyre::Size& size) {
     return std::nullopt;
 }
 
+// A caption of the window, so that the report's lines read as the window's rows.
+std::string caption(std::string_view label) {
+    return std::string(design::designOf(label).caption);
+}
+
+// "標準タイヤ 195/65R15  タイヤ外径 ": a tyre's row up to its diameter.
+std::string diameterRow(std::string_view rowLabel, const std::string& size) {
+    return caption(rowLabel) + " " + size + "  " + caption("Label7") + " ";
+}
+
 void setTyre(calc::MemoryFieldSet& fields, const tyre::Size& size, Field width, Field aspect,
              Field wheel) {
     fields.set(width, std::to_string(static_cast<int>(size.width_mm)));
@@ -50,9 +61,9 @@ void setTyre(calc::MemoryFieldSet& fields, const tyre::Size& size, Field width, 
 // The two diameters as the window prints them, for sizes it cannot show, and why not.
 void printDiameters(const Comparison& comparison, const tyre::Size& standard,
                     const tyre::Size& other, const std::string& why, std::ostream& out) {
-    out << "標準タイヤ " << comparison.standard << "  タイヤ外径 "
+    out << diameterRow("Label1", comparison.standard)
         << tyre::shortestText(tyre::geometryOf(standard).diameter_mm) << '\n'
-        << "比較タイヤ " << comparison.comparison << "  タイヤ外径 "
+        << diameterRow("Label2", comparison.comparison)
         << tyre::shortestText(tyre::geometryOf(other).diameter_mm) << '\n'
         << "（" << why << " はウィンドウの一覧にないので、ウィンドウの比較の行はありません）\n";
 }
@@ -93,23 +104,24 @@ void printReport(const Comparison& comparison, std::ostream& out) {
         if (!failure || !fields.text(output).empty())
             out << before << fields.text(output) << after << '\n';
     };
-    line(Field::standardDiameter, "標準タイヤ " + comparison.standard + "  タイヤ外径 ", "");
-    line(Field::comparisonDiameter, "比較タイヤ " + comparison.comparison + "  タイヤ外径 ", "");
-    line(Field::sizeMessage, "比較タイヤは標準タイヤに比べ ", "");
-    if (!comparison.speed.empty()) {
-        line(Field::actualSpeed, "時速(Km/h) 車のメーター " + comparison.speed + "  実際の数値 ",
-             "");
-    }
-    if (!comparison.distance.empty()) {
-        line(Field::actualDistance,
-             "距離(Km) 車のメーター " + comparison.distance + "  実際の数値 ", "");
-    }
+    // "時速(Km/h) 車のメーター 100  実際の数値 ": a meter column's reading and actual value.
+    const auto meterRow = [](std::string_view columnLabel, const std::string& reading) {
+        return caption(columnLabel) + " " + caption("Label11") + " " + reading + "  " +
+               caption("Label12") + " ";
+    };
+    const std::string refuelled = caption("Label14") + " " + comparison.litres + caption("Label17");
+    line(Field::standardDiameter, diameterRow("Label1", comparison.standard), "");
+    line(Field::comparisonDiameter, diameterRow("Label2", comparison.comparison), "");
+    line(Field::sizeMessage, caption("Label13") + " ", "");
+    if (!comparison.speed.empty())
+        line(Field::actualSpeed, meterRow("Label9", comparison.speed), "");
+    if (!comparison.distance.empty())
+        line(Field::actualDistance, meterRow("Label10", comparison.distance), "");
     if (!fields.text(Field::fuelEconomy).empty()) {
-        line(Field::fuelEconomy, "給油量 " + comparison.litres + "（リットル）  燃費 ", "（Km/L）");
+        line(Field::fuelEconomy, refuelled + "  " + caption("Label16") + " ", caption("Label18"));
     } else if (!comparison.litres.empty() && !failure) {
         // The fuel economy divides the actual distance, which only a trip-meter reading gives.
-        out << "給油量 " << comparison.litres
-            << "（リットル）  燃費は計算できません（--distance の距離がありません）\n";
+        out << refuelled << "  燃費は計算できません（--distance の距離がありません）\n";
     }
     if (failure)
         std::rethrow_exception(failure);

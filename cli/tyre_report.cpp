@@ -19,24 +19,24 @@ using calc::Field;
 
 namespace {
 
-// Why the window could not hold the size ("偏平率 25"), or nothing when it could: its width
+// Why the window could not hold the size ("偏平率 25 は"), or nothing when it could: its width
 // goes to the pass as the width edit's text, its aspect ratio and wheel must be entries of the
 // window's lists.
 std::optional<std::string> outsideTheWindow(const tyre::Size& size) {
     if (size.form == tyre::SizeForm::Flotation) {
-        return "インチ表記のサイズ";
+        return "インチ表記のサイズは";
     }
     if (size.form == tyre::SizeForm::NoAspect) {
-        return "偏平率の表示がないサイズ";
+        return "偏平率の表示がないサイズは";
     }
     const auto missing = [](Field list, int value) {
         return !calc::listOf(list)->holds(std::to_string(value));
     };
     if (missing(Field::standardAspectRatio, size.aspect_percent)) {
-        return "偏平率 " + std::to_string(size.aspect_percent);
+        return "偏平率 " + std::to_string(size.aspect_percent) + " は";
     }
     if (missing(Field::standardWheelSize, size.wheel_inch)) {
-        return "ホイールサイズ " + std::to_string(size.wheel_inch);
+        return "ホイールサイズ " + std::to_string(size.wheel_inch) + " は";
     }
     return std::nullopt;
 }
@@ -65,7 +65,7 @@ void printDiameters(const Comparison& comparison, const tyre::Size& standard,
         << tyre::shortestText(tyre::geometryOf(standard).diameter_mm) << '\n'
         << diameterRow("Label2", comparison.comparison)
         << tyre::shortestText(tyre::geometryOf(other).diameter_mm) << '\n'
-        << "（" << why << " はウィンドウの一覧にないので、ウィンドウの比較の行はありません）\n";
+        << "（" << why << "ウィンドウの一覧にないので、ウィンドウの比較の行はありません）\n";
 }
 
 } // namespace
@@ -78,7 +78,7 @@ void printReport(const Comparison& comparison, std::ostream& out) {
     if (why) {
         if (!comparison.speed.empty() || !comparison.distance.empty() ||
             !comparison.litres.empty()) {
-            throw BadTyre(*why + " はウィンドウの一覧にないので、--speed、--distance、--litres "
+            throw BadTyre(*why + "ウィンドウの一覧にないので、--speed、--distance、--litres "
                                  "は使えません（--details で比較できます）");
         }
         printDiameters(comparison, standard, other, *why, out);

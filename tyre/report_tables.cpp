@@ -25,10 +25,16 @@ std::string signedShortest(double value) {
     return withSign(value, shortestText(value));
 }
 
+// "91（615 kg）", "80/78（450/425 kg）", "91（615 kg） XL".
 std::string loadText(const Size& size) {
-    return size.load_index ? std::to_string(*size.load_index) + "（" + shortestText(*size.load_kg) +
-                                 " kg）" + (size.extra_load ? " XL" : "")
-                           : "－";
+    if (!size.load_index) {
+        return "－";
+    }
+    const bool dual = size.dual_load_index.has_value();
+    return std::to_string(*size.load_index) +
+           (dual ? "/" + std::to_string(*size.dual_load_index) : "") + "（" +
+           shortestText(*size.load_kg) + (dual ? "/" + shortestText(*size.dual_load_kg) : "") +
+           " kg）" + (size.extra_load ? " XL" : "");
 }
 
 std::string speedText(const Size& size) {

@@ -53,7 +53,7 @@ TEST(TyreReport, PrintsWhatTheWindowShowsUnderItsCaptions) {
          {"31x10.50R15 109S", "265/75R16", "", "", ""},
          "標準タイヤ 31x10.50R15 109S  タイヤ外径 787.4\n"
          "比較タイヤ 265/75R16  タイヤ外径 803.9\n"
-         "（インチ表記のサイズ はウィンドウの一覧にないので、ウィンドウの比較の行はありません）\n"},
+         "（インチ表記のサイズはウィンドウの一覧にないので、ウィンドウの比較の行はありません）\n"},
     };
     for (const Printed& c : cases) {
         SCOPED_TRACE(c.name);

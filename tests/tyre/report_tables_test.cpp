@@ -46,6 +46,10 @@ TEST(ReportTables, WriteTheReportAsCaptionedTexts) {
     EXPECT_EQ(same.tyres.rows.back().back(), "0.0");
     EXPECT_EQ(same.difference_percent, "0.00");
     EXPECT_EQ(same.ratings[0], (TableRow{"ロードインデックス", "－", "－", ""}));
+    // A dual load index shows both indices and loads.
+    EXPECT_EQ(
+        reportTables(compare(parseSize("145/80R12 80/78N LT"), parseSize("145R12 6PR"))).ratings[0],
+        (TableRow{"ロードインデックス", "80/78（450/425 kg）", "－", ""}));
 }
 
 } // namespace

@@ -118,17 +118,19 @@ TEST(CliProcess, DecimalSeparatorOverridesTheLocale) {
     EXPECT_EQ(nlohmann::json::parse(result.out)["Edit3"], "634,5");
 }
 
-// A few hundred generated field sets, good and bad: one answer line for every input line.
+// A few hundred field sets generated from the tricky texts the browser tests use too, good and
+// bad: one answer line for every input line.
 TEST(CliProcess, BatchAnswersEveryLineOfAMixedInput) {
-    const std::array<const char*, 12> widths = {
-        "195", "205",        "",  " ",      "abc",         "-254",
-        "$AF", "2147483648", "0", "１７５", "-2147483648", "0x7FFFFFFF"};
-    const std::array<const char*, 12> readings = {"",    "100",   "0",   "abc",  "1E400", "1E5000",
-                                                  "-50", "1e-46", "1,5", "4e38", " ",     "123.45"};
-    const std::array<const char*, 7> aspects = {"30", "55", "65", "80", "82", "100", "66"};
-    const std::array<const char*, 6> wheels = {"10", "14", "15", "16", "30", "31"};
-    const std::array<const char*, 5> junk = {"", "not json", "[1,2]", R"({"Edit1":1})",
-                                             R"({"Edit99":"1"})"};
+    const auto tricky =
+        nlohmann::json::parse(slurp(TAVRINO_SOURCE_DIR "/tests/support/tricky_texts.json"));
+    const auto pool = [&](const char* kind) {
+        return tricky[kind].get<std::vector<std::string>>();
+    };
+    const auto widths = pool("widths"), readings = pool("readings"), litres = pool("litres"),
+               junk = pool("junkLines"), notItems = pool("notListItems");
+    auto aspects = pool("aspects"), wheels = pool("wheels");
+    aspects.insert(aspects.end(), notItems.begin(), notItems.end());
+    wheels.insert(wheels.end(), notItems.begin(), notItems.end());
     std::mt19937 random(20261215);
     const auto pick = [&](const auto& pool) { return pool[random() % pool.size()]; };
 
@@ -144,9 +146,12 @@ TEST(CliProcess, BatchAnswersEveryLineOfAMixedInput) {
         nlohmann::json line = {{"Edit1", pick(widths)},   {"Edit2", pick(widths)},
                                {"ComboBox1", aspect},     {"ComboBox4", wheel},
                                {"Edit8", pick(readings)}, {"Edit13", pick(readings)},
-                               {"Edit5", pick(readings)}};
+                               {"Edit5", pick(litres)}};
         input += line.dump() + "\n";
-        expectBad.push_back(aspect == "66" || wheel == "31");
+        const auto listed = [](const auto& items, const std::string& item) {
+            return std::find(items.begin(), items.end(), item) != items.end();
+        };
+        expectBad.push_back(!listed(pool("aspects"), aspect) || !listed(pool("wheels"), wheel));
     }
 
     const Outcome result = run("--batch", input);

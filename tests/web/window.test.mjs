@@ -4,7 +4,7 @@
 // reload without network, the font and the phone layout.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -303,11 +303,10 @@ for (const name of browserNames) {
         let seed = 20261216;
         const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
         const pick = (pool) => pool[Math.floor(random() * pool.length)];
-        const widths = ["195", "205", "175", "", " ", "abc", "-254", "$AF", "2147483648", "0", "１７５", "-2147483648", "0x7FFFFFFF", "1E3", "99999999"];
-        const readings = ["", "100", "0", "abc", "1E400", "1E5000", "-50", "1e-46", "1,5", "4e38", " ", "123.45", "1e308", "-0", "60.05"];
-        const litres = ["", "40", "0", "abc", "-3", "0.001", "1e-300", "33.3"];
-        const aspects = ["30", "55", "65", "80", "82", "100"];
-        const wheels = ["10", "14", "15", "16", "30"];
+        // The tricky texts the process tests use too; the lists offer only their own items.
+        const { widths, readings, litres, aspects, wheels } = JSON.parse(
+          readFileSync(new URL("../support/tricky_texts.json", import.meta.url), "utf8"),
+        );
         for (let i = 0; i < count; ++i) {
           yield {
             Edit1: pick(widths), ComboBox1: pick(aspects), ComboBox3: pick(wheels),

@@ -95,27 +95,64 @@ TEST(Wheel, RefusesNamingThePart) {
 }
 
 TEST(TyreOnRim, MeasuringRimsArePublishedOnes) {
-    // 235/45R17 on an 8-inch rim:
-    // http://www.tyresizecalculator.com/wheels/what-is-the-measuring-rim-width 245/40R19 8½J,
-    // 255/35R19 9J, 275/35R19 9½J: JATMA Year Book as quoted in
-    // https://ameblo.jp/3dcadcae/entry-12907403107.html
-    // 205/55R16 6.5 inches:
-    // https://vehiclestire.com/what-size-rim-to-buy-for-tire-size-205-55r16-2/
-    const std::pair<const char*, double> published[] = {{"235/45R17", 8},
-                                                        {"245/40R19", 8.5},
-                                                        {"255/35R19", 9},
-                                                        {"275/35R19", 9.5},
-                                                        {"205/55R16", 6.5}};
+    const std::pair<const char*, double> published[] = {
+        // Tire Rack, "Tire Specs Explained: Measuring Rim Width",
+        // https://www.tirerack.com/tires/tiretech/techpage.jsp?techid=199
+        {"P175/75R14", 5},
+        {"P195/75R15", 5.5},
+        {"P215/75R15", 6},
+        {"P235/75R15", 6.5},
+        {"P225/75R15", 6},
+        {"P225/70R15", 6.5},
+        {"P225/65R16", 6.5},
+        {"P225/60R15", 6.5},
+        {"P225/55R15", 7},
+        {"P225/50R15", 7},
+        {"P225/45R17", 7.5},
+        {"P225/40R18", 8},
+        // https://tirerack.com/upgrade-garage/what-is-the-rim-width-range-for-a-tire
+        {"205/60R15", 6},
+        // http://www.tyresizecalculator.com/wheels/what-is-the-measuring-rim-width
+        {"235/45R17", 8},
+        // JATMA Year Book as quoted in https://ameblo.jp/3dcadcae/entry-12907403107.html
+        {"245/40R19", 8.5},
+        {"255/35R19", 9},
+        {"275/35R19", 9.5},
+        // https://hibinoauto.com/blogs/kiji/hyojyn
+        {"165/50R16", 5},
+        // https://vehiclestire.com/what-size-rim-to-buy-for-tire-size-205-55r16-2/
+        {"205/55R16", 6.5},
+    };
     for (const auto& [size, rim] : published) {
         SCOPED_TRACE(size);
         EXPECT_EQ(measuringRimIn(parseSize(size)), rim);
     }
     EXPECT_FALSE(measuringRimIn(parseSize("31x10.50R15"))); // listed size by size
-    const auto range = approvedRimIn(parseSize("245/40R19"));
-    ASSERT_TRUE(range);
-    EXPECT_EQ(range->low_in, 8);
-    EXPECT_EQ(range->high_in, 9.5);
+}
+
+TEST(TyreOnRim, ApprovedRangesArePublishedOnes) {
+    const struct {
+        const char* size;
+        double low_in;
+        double high_in;
+    } published[] = {
+        {"245/40R19", 8, 9.5},   // JATMA Year Book, quoted by ameblo.jp/3dcadcae
+        {"165/50R16", 4.5, 6},   // hibinoauto.com
+        {"205/60R15", 5.5, 7.5}, // Tire Rack
+        {"245/45R20", 7.5, 9},   // America's Tire
+    };
+    for (const auto& p : published) {
+        SCOPED_TRACE(p.size);
+        const auto range = approvedRimIn(parseSize(p.size));
+        ASSERT_TRUE(range);
+        EXPECT_EQ(range->low_in, p.low_in);
+        EXPECT_EQ(range->high_in, p.high_in);
+        // Each published range holds its measuring rim.
+        EXPECT_TRUE(range->holds(*measuringRimIn(parseSize(p.size))));
+    }
+    // The same width and series on another rim diameter is another size: not guessed.
     EXPECT_FALSE(approvedRimIn(parseSize("245/40R18")));
+    EXPECT_FALSE(approvedRimIn(parseSize("205/60R16")));
 }
 
 TEST(TyreOnRim, SectionWidthGrowsTwoFifthsOfTheRim) {

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
             });
     auto* standard =
         app.add_option("標準タイヤ", comparison.standard,
-                       "標準タイヤ（例 195/65R15、195/65R15 91H、２０５／５５Ｒ１６）");
+                       "標準タイヤ（例 195/65R15、195/65R15 91H、145/80R12 80/78N LT、31x10.50R15、"
+                       "２０５／５５Ｒ１６）");
     auto* other = app.add_option("比較タイヤ", comparison.comparison, "比較タイヤ（例 205/55R16）");
     auto* speed = app.add_option("--speed", comparison.speed, "車のメーターの時速 (Km/h)");
     auto* distance = app.add_option("--distance", comparison.distance, "車のメーターの距離 (Km)");
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
     auto* pressureOption = app.add_option(
         "--pressure", pressureText,
         "車の指定空気圧 kPa（標準タイヤの）。両タイヤがこの空気圧で支える荷重と、比較タイヤに要る"
-        "空気圧を出す（標準荷重は JATMA、XL は ETRTO の表。例 --pressure 230）");
+        "空気圧を詳細に出す。--alternatives となら、要る LI をこの空気圧で出す（標準荷重は JATMA、"
+        "XL は ETRTO の表。例 --pressure 230）");
     app.add_flag("--json", json,
                  "--details の内容（または --alternatives の一覧）を 1 つの JSON オブジェクトで書く"
                  "（例 tavrino-cli 195/65R15 205/55R16 --details --json）");

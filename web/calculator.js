@@ -1,7 +1,8 @@
 // The calculator page's behaviour. The fields are typeable from the first paint; once the
-// module is ready, every change computes at once, replaces the address's query (so a reload
-// restores the comparison and the address can be shared) and shows the results; the messages
-// of unreadable fields and what the live region speaks wait until the input settles.
+// module is ready (in a worker: calculator_worker.js), every change computes at once, replaces
+// the address's query (so a reload restores the comparison and the address can be shared) and
+// shows the results; the messages of unreadable fields and what the live region speaks wait
+// until the input settles.
 "use strict";
 
 /**
@@ -70,12 +71,11 @@
  */
 
 /**
- * The module's functions the calculator calls (web/calculator.cpp, web/binding.cpp).
+ * The module's functions the calculator calls through its worker (web/calculator.cpp).
  * @typedef {object} Core
  * @property {(fields: Object<string, string>) => Outcome<Comparison>} calculate the form's
  *   fields by name (std, cmp, speed, dist, litres) as typed
- * @property {(standard: string) => Outcome<Found>} findSizes
- * @property {(separator: string) => void} setDecimalSeparator
+ * @property {(standard: string) => Outcome<Found>} findSizes the standard tyre as typed
  */
 
 (() => {
@@ -98,9 +98,17 @@
   const wheels = /** @type {HTMLElement} */ (document.getElementById("wheels"));
   const wheelDrawing = /** @type {HTMLElement} */ (document.getElementById("wheel-drawing"));
   const wheelsBody = /** @type {HTMLElement} */ (document.getElementById("wheels-body"));
+  const results = /** @type {HTMLElement} */ (document.querySelector(".results"));
 
-  /** @type {Core | null} */
-  let core = null;
+  /** @type {Worker | null} */
+  let worker = null;
+  let ready = false;
+  let calls = 0;
+  /** @type {Map<number, (outcome: any) => void>} */
+  const answers = new Map();
+  let latest = 0; // the last calculation asked for: an answer to an earlier one is out of date
+  /** @type {Promise<void>} */
+  let computed = Promise.resolve();
   /** @type {Comparison | null} */
   let shown = null;
   let settleTimer = 0;
@@ -138,9 +146,35 @@
     if (address !== location.pathname + location.search + location.hash) history.replaceState(null, "", address);
   }
 
+  /**
+   * Calls a function of the module in its worker.
+   * @template {keyof Core} Name
+   * @param {Name} name
+   * @param {Parameters<Core[Name]>[0]} argument
+   * @returns {Promise<ReturnType<Core[Name]>>}
+   */
+  function call(name, argument) {
+    const id = ++calls;
+    return new Promise((resolve) => {
+      answers.set(id, resolve);
+      /** @type {Worker} */ (worker).postMessage({ id, name, argument });
+    });
+  }
+
+  // Computes the fields as they are now; the results stay busy until the answer is shown.
   function calculate() {
-    if (core === null) return;
-    const outcome = core.calculate(fieldValues());
+    if (!ready) return computed;
+    const ticket = ++latest;
+    results.setAttribute("aria-busy", "true");
+    computed = call("calculate", fieldValues()).then((outcome) => {
+      if (ticket !== latest) return;
+      results.removeAttribute("aria-busy");
+      show(outcome);
+    });
+    return computed;
+  }
+
+  function show(/** @type {Outcome<Comparison>} */ outcome) {
     if ("error" in outcome) {
       // Not expected: the fields' own faults come as messages in the comparison.
       waiting.textContent = `計算できませんでした。${outcome.error}`;
@@ -216,15 +250,18 @@
     spokenValues = new Map(spoken.map((name) => [name, output(name).value]));
   }
 
+  // Once the calculation of the latest change is shown.
   function settled() {
     clearTimeout(settleTimer);
-    showErrors();
-    speak();
+    computed.then(() => {
+      showErrors();
+      speak();
+    });
   }
 
   function changed() {
     writeAddress();
-    if (core === null) {
+    if (!ready) {
       waiting.textContent = "計算の準備をしています";
       load();
     }
@@ -313,8 +350,8 @@
 
   // The finder's list for the standard tyre, made when it is opened and again when the standard
   // tyre changes while it is open.
-  function showFinder() {
-    if (core === null) return;
+  async function showFinder() {
+    if (!ready) return;
     const standard = inputs[0].value;
     if (standard === foundFor) return;
     foundFor = standard;
@@ -322,7 +359,8 @@
       finderBody.replaceChildren(paragraph("標準タイヤを入力すると、ここに候補が出ます。"));
       return;
     }
-    const outcome = core.findSizes(standard);
+    const outcome = await call("findSizes", standard);
+    if (standard !== foundFor) return; // the standard tyre changed meanwhile
     if ("error" in outcome) {
       finderBody.replaceChildren(paragraph(`標準タイヤ: ${outcome.error}`));
       return;
@@ -375,41 +413,42 @@
   shareButton.hidden = false;
   shareButton.addEventListener("click", share);
 
-  function start(/** @type {Core} */ module) {
-    core = module;
-    // The address and the fields read the same everywhere: "." is the decimal point.
-    core.setDecimalSeparator(".");
+  async function start() {
+    ready = true;
     waiting.textContent = "";
-    calculate();
+    await calculate();
     // What the address brought is on the screen already: only what changes later is spoken.
     remember();
     if (inputs.some((input) => input.value !== "")) showErrors();
+    if (finder.open) showFinder();
     form.dataset.ready = "";
     // Keeping the files for offline use fetches them again: only once the calculator is ready.
     if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
   }
 
   function showLoadError() {
+    worker?.terminate();
     waiting.textContent = "";
     /** @type {HTMLElement} */ (document.getElementById("load-error")).hidden = false;
     form.dataset.ready = "";
   }
 
-  // The module's compile is the page's one long piece of work: it starts when there is something
-  // to compute (a comparison in the address) or about to be (a field focused or typed into), not
-  // with the page's first paint.
-  let loading = null;
+  // The module's compile is the page's one long piece of work: it runs in a worker, and starts
+  // when there is something to compute (a comparison in the address) or about to be (a field
+  // focused or typed into), not with the page's first paint.
   function load() {
-    if (loading !== null) return;
-    loading = new Promise((resolve, reject) => {
-      const script = document.createElement("script");
-      script.src = "tavrino.js";
-      script.onload = resolve;
-      script.onerror = reject;
-      document.head.append(script);
-    })
-      .then(() => loadTavrino())
-      .then(start, showLoadError);
+    if (worker !== null) return;
+    worker = new Worker("calculator_worker.js");
+    worker.addEventListener("message", ({ data }) => {
+      if (data.ready) start();
+      else if (data.failed) showLoadError();
+      else {
+        answers.get(data.id)?.(data.outcome);
+        answers.delete(data.id);
+      }
+    });
+    // The worker's script or the module's loader could not be loaded.
+    worker.addEventListener("error", showLoadError);
   }
   if (inputs.some((input) => input.value !== "")) load();
   else form.addEventListener("focusin", load, { once: true });

@@ -24,7 +24,7 @@ import make_icons
 
 FONT_FILE = "ipagp-subset.woff2"
 # Files of the pages taken as they are from the web/ folder.
-COPIED_FILES = ("app.js", "calculator.js", "wheel_drawing.js")
+COPIED_FILES = ("app.js", "calculator.js", "calculator_worker.js", "wheel_drawing.js")
 MANIFEST = "manifest.webmanifest"
 # What the compiler writes beside the page: the binding's script and the module.
 MODULE_FILES = ("tavrino.js", "tavrino.wasm")

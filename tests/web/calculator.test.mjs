@@ -63,8 +63,20 @@ async function open(browser, url, viewport = { width: 390, height: 844 }) {
   return page;
 }
 
+// Waits until the results show the fields as they are: the module answers from its worker.
+function settledPage(page) {
+  return page.waitForFunction(() => !document.querySelector(".results").hasAttribute("aria-busy"));
+}
+
+// Waits until the results and then the messages beside the fields show the latest answer.
+async function answered(page) {
+  await settledPage(page);
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+}
+
 // The results as the page shows them, by output name.
-function results(page) {
+async function results(page) {
+  await settledPage(page);
   return page.evaluate(() =>
     Object.fromEntries([...document.querySelectorAll("output")].map((output) => [output.name, output.value])),
   );
@@ -83,7 +95,8 @@ async function fill(page, set) {
 }
 
 // The state of each field: its message, whether it is marked invalid and what describes it.
-function fieldStates(page) {
+async function fieldStates(page) {
+  await answered(page);
   return page.evaluate((names) =>
     Object.fromEntries(names.map((key) => {
       const input = document.getElementById(key);
@@ -293,6 +306,7 @@ describe("the calculator in Chromium", () => {
         for (const details of document.querySelectorAll("details")) details.open = true;
         document.getElementById("calculator").requestSubmit();
       });
+      await answered(page);
       for (const width of [320, 360, 390, 430]) {
         await page.setViewport({ width, height: 800, isMobile: true, hasTouch: true });
         for (const textSize of ["100%", "200%"]) {
@@ -338,6 +352,7 @@ describe("the calculator in Chromium", () => {
         document.getElementById("calculator").requestSubmit();
         (0, eval)(source);
       }, axeSource);
+      await answered(page);
       for (const width of [390, 1280]) {
         await page.setViewport({ width, height: 900 });
         for (const scheme of ["light", "dark"]) {

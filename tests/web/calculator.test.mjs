@@ -268,14 +268,32 @@ describe("the calculator in Chromium", () => {
 
   it("can be typed into before its module is ready, and computes once it is", async () => {
     const page = await browser.newPage();
-    await page.setRequestInterception(true);
-    let release;
-    const held = new Promise((resolve) => (release = resolve));
-    page.on("request", async (request) => {
-      if (request.url().endsWith(".wasm")) await held;
-      request.continue();
+    // The module's worker starts only when the test says so.
+    await page.evaluateOnNewDocument(() => {
+      const RealWorker = window.Worker;
+      let release;
+      const held = new Promise((resolve) => (release = resolve));
+      window.releaseModule = release;
+      window.Worker = class {
+        constructor(url) {
+          this.listeners = [];
+          held.then(() => {
+            this.real = new RealWorker(url);
+            for (const [type, listener] of this.listeners) this.real.addEventListener(type, listener);
+          });
+        }
+        addEventListener(type, listener) {
+          this.listeners.push([type, listener]);
+        }
+        postMessage(message) {
+          this.real.postMessage(message);
+        }
+        terminate() {
+          this.real?.terminate();
+        }
+      };
     });
-    await page.goto(server.url, { waitUntil: "domcontentloaded" });
+    await page.goto(server.url, { waitUntil: "load" });
     await page.focus("#std");
     await page.keyboard.type("195/65R15");
     await page.focus("#cmp");
@@ -285,7 +303,7 @@ describe("the calculator in Chromium", () => {
       document.querySelector("output[name=difference]").value,
     ]);
     assert.deepEqual(before, ["計算の準備をしています", ""]);
-    release();
+    await page.evaluate(() => window.releaseModule());
     await page.waitForFunction(ready);
     assert.equal((await results(page)).difference, "約 0.41%　小さいです");
     await page.close();

@@ -81,31 +81,18 @@ QString shortened(const QString& whole) {
            QStringLiteral("\n（長いので途中を「…」で省きました。Ctrl+C で全文をコピーできます）");
 }
 
-} // namespace
-
-void guarded(const std::function<void()>& action) {
-    std::optional<std::string> message;
-    try {
-        action();
-    } catch (const numtext::Exception& error) {
-        message = error.message();
-    } catch (...) {
-        // Nothing but the calculator's own errors is expected here; anything else is shown
-        // as an error without a message rather than ending the program.
-        message = std::string();
-    }
-    // The box runs its own event loop, so it is shown outside the catch.
-    if (message)
-        showError(*message);
+// The message as the box shows it. Made while the error is caught, so that a message quoting a
+// megabyte is held once, as the box's text, while the box is open.
+QString boxText(std::string_view message) {
+    return QString::fromStdString(numtext::displayText(message));
 }
 
-void showError(std::string_view message) {
+void showBox(const QString& whole) {
     // A dropped-down list holds the mouse; close it first, so that the box gets the input.
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focused = QApplication::focusWidget();
-    const QString whole = QString::fromStdString(numtext::displayText(message));
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString(),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText); // the message quotes what the user typed
@@ -125,6 +112,28 @@ void showError(std::string_view message) {
         active->activateWindow();
     if (focused != nullptr)
         focused->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+} // namespace
+
+void guarded(const std::function<void()>& action) {
+    std::optional<QString> message;
+    try {
+        action();
+    } catch (const numtext::Exception& error) {
+        message = boxText(error.message());
+    } catch (...) {
+        // Nothing but the calculator's own errors is expected here; anything else is shown
+        // as an error without a message rather than ending the program.
+        message = QString();
+    }
+    // The box runs its own event loop, so it is shown outside the catch.
+    if (message)
+        showBox(*message);
+}
+
+void showError(std::string_view message) {
+    showBox(boxText(message));
 }
 
 bool errorBoxOpen() {

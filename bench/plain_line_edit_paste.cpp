@@ -2,6 +2,8 @@
 // plain window, with the window's face and its inputs' unlimited length, and nothing connected.
 // What it costs is the toolkit's own holding and laying out of the text; bench/window-paste
 // runs both. The face is the first argument (the one the window picks on this machine).
+#include "bench/process_figures.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -9,21 +11,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <cstdio>
-#include <fstream>
 #include <limits>
-#include <string>
 
 namespace {
 
-// VmRSS or VmHWM of this process, in MB.
-double memoryMb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field + ":"))
-            return std::stod(line.substr(field.size() + 1)) / 1024;
-    }
-    return 0;
-}
+// How long the process idles after the keystroke.
+constexpr int idleMs = 3000;
 
 } // namespace
 
@@ -40,7 +33,7 @@ int main(int argc, char* argv[]) {
     window.show();
     if (!QTest::qWaitForWindowActive(&window))
         return 1;
-    const double before = memoryMb("VmRSS");
+    const double before = tavrino::bench::memoryMb("VmRSS");
 
     QApplication::clipboard()->setText(QString(1 << 20, u'9'));
     edit.setFocus(Qt::TabFocusReason);
@@ -52,10 +45,16 @@ int main(int argc, char* argv[]) {
     QTest::keyClick(&edit, Qt::Key_1);
     QApplication::processEvents();
     const qint64 keystroke = clock.elapsed();
+    // The caret blinks on in the edit that holds the megabyte; each blink repaints it.
+    const double busy = tavrino::bench::processorMs();
+    QTest::qWait(idleMs);
+    const double idle = tavrino::bench::processorMs() - busy;
 
     std::printf("paste of 1 MiB until painted: %lld ms\n", paste);
     std::printf("one more keystroke: %lld ms\n", keystroke);
+    std::printf("processor time over %d s idle with the caret in the edit: %.0f ms\n",
+                idleMs / 1000, idle);
     std::printf("memory: %.0f MB before, %.0f MB after, %.0f MB at the peak\n", before,
-                memoryMb("VmRSS"), memoryMb("VmHWM"));
+                tavrino::bench::memoryMb("VmRSS"), tavrino::bench::memoryMb("VmHWM"));
     return 0;
 }

@@ -2,6 +2,7 @@
 // long one more keystroke takes, how tall the box is and how much memory the process holds.
 // Run offscreen (QT_QPA_PLATFORM=offscreen, optionally with a 1024 × 768 screen:
 // "offscreen:configfile=tests/ui/screen_1024x768.json"); it prints one line per measure.
+#include "bench/process_figures.h"
 #include "ui/application.h"
 #include "ui/calculator_window.h"
 
@@ -14,20 +15,11 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 namespace {
 
-// VmRSS or VmHWM of this process, in MB.
-double memoryMb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field + ":"))
-            return std::stod(line.substr(field.size() + 1)) / 1024;
-    }
-    return 0;
-}
+// How long the process idles after the keystroke.
+constexpr int idleMs = 3000;
 
 QSize lastBox;
 
@@ -54,7 +46,7 @@ int main(int argc, char* argv[]) {
         return 1;
     QTimer closer;
     closeBoxes(closer);
-    const double before = memoryMb("VmRSS");
+    const double before = tavrino::bench::memoryMb("VmRSS");
 
     QApplication::clipboard()->setText(QString(1 << 20, u'9'));
     form.Edit1->setFocus(Qt::TabFocusReason);
@@ -64,12 +56,24 @@ int main(int argc, char* argv[]) {
     const qint64 paste = clock.restart();
     QTest::keyClick(form.Edit1, Qt::Key_1);
     const qint64 keystroke = clock.elapsed();
+    // The caret blinks on in the edit that holds the megabyte; each blink repaints it. The
+    // closer, a timer of no interval, would keep the process busy. The offscreen platform
+    // leaves no window active after a box, so the window is activated again.
+    closer.stop();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form) || QApplication::focusWidget() != form.Edit1)
+        return 1;
+    const double busy = tavrino::bench::processorMs();
+    QTest::qWait(idleMs);
+    const double idle = tavrino::bench::processorMs() - busy;
 
     std::printf("screen %dx%d\n", form.screen()->size().width(), form.screen()->size().height());
     std::printf("paste of 1 MiB until its box is answered: %lld ms\n", paste);
     std::printf("one more keystroke: %lld ms\n", keystroke);
     std::printf("error box: %dx%d\n", lastBox.width(), lastBox.height());
+    std::printf("processor time over %d s idle with the caret in the edit: %.0f ms\n",
+                idleMs / 1000, idle);
     std::printf("memory: %.0f MB before, %.0f MB after, %.0f MB at the peak\n", before,
-                memoryMb("VmRSS"), memoryMb("VmHWM"));
+                tavrino::bench::memoryMb("VmRSS"), tavrino::bench::memoryMb("VmHWM"));
     return 0;
 }

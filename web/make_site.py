@@ -187,16 +187,20 @@ def main():
     cut_font(args.pyftsubset, args.font, site / FONT_FILE,
              [page] + [path.read_text(encoding="utf-8") for path in args.font_text])
 
-    # The service worker keeps every file of the page; a new build is a new cache.
+    # The service worker keeps the pages' files; a new build is a new cache.
     files = sorted(["index.html", "window.html", MANIFEST, FONT_FILE, *COPIED_FILES,
                     *MODULE_FILES, *home_screen_icons] +
                    ["icon" + icon.suffix for icon in args.icons])
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + (site / name).read_bytes())
+    # What the offline copy holds: the calculator as "./" (not again as index.html), and not the
+    # home-screen icons, which the browser fetches when it installs the site, online.
+    kept = ["./"] + [name for name in files
+                     if name != "index.html" and name not in home_screen_icons]
     worker = (args.source / "sw.js").read_text(encoding="utf-8")
     header = (f'const cacheName = "tavrino-{digest.hexdigest()[:16]}";\n'
-              f'const files = {json.dumps(["./"] + files)};\n')
+              f'const files = {json.dumps(kept)};\n')
     (site / "sw.js").write_text(header + worker, encoding="utf-8")
 
 

@@ -35,12 +35,18 @@ async function load(browser, url, ready) {
     const page = await context.newPage();
     await page.goto(url, { waitUntil: "load" });
     await page.waitForFunction(ready);
-    return await page.evaluate(() => ({
+    const result = await page.evaluate(() => ({
       paint: performance.getEntriesByName("first-contentful-paint")[0].startTime,
       ready: performance.now(),
       bytes: [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
         .reduce((sum, entry) => sum + entry.encodedBodySize, 0),
     }));
+    // A worker keeps the list of what it loaded (the calculator's module) in its own timeline.
+    for (const worker of page.workers()) {
+      result.bytes += await worker.evaluate(() =>
+        performance.getEntriesByType("resource").reduce((sum, entry) => sum + entry.encodedBodySize, 0));
+    }
+    return result;
   } finally {
     await context.close();
   }

@@ -309,6 +309,34 @@ describe("the calculator in Chromium", () => {
     await page.close();
   });
 
+  it("says so when its module cannot be loaded, rather than waiting for ever", async () => {
+    const page = await browser.newPage();
+    // A worker whose script or module fails to load reports an error event.
+    await page.evaluateOnNewDocument(() => {
+      window.Worker = class extends EventTarget {
+        constructor() {
+          super();
+          setTimeout(() => this.dispatchEvent(new Event("error")), 0);
+        }
+        postMessage() {}
+        terminate() {}
+      };
+    });
+    await page.goto(server.url + query(workedExample), { waitUntil: "load" });
+    await page.waitForFunction(ready);
+    const state = await page.evaluate(() => ({
+      message: document.getElementById("load-error").hidden ? null : document.getElementById("load-error").textContent,
+      role: document.getElementById("load-error").getAttribute("role"),
+      waiting: document.getElementById("waiting").textContent,
+    }));
+    assert.deepEqual(state, {
+      message: "計算機を読み込めませんでした。ページを再読み込みしてください。",
+      role: "alert",
+      waiting: "",
+    });
+    await page.close();
+  });
+
   it("fits phone widths in every state: no sideways scroll, 44 px targets, 16 px text", async () => {
     const states = {
       filled: workedExample,

@@ -24,20 +24,33 @@ try {
   for (let run = 0; run < runs; ++run) {
     const chrome = await chromeLauncher.launch({
       chromePath: process.env.CHROME_PATH ?? "/usr/bin/chromium",
-      chromeFlags: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup"],
+      chromeFlags: [
+        "--headless",
+        "--no-sandbox",
+        "--disable-gpu",
+        "--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup",
+      ],
     });
     try {
-      const { lhr } = await lighthouse(server.url + path, { port: chrome.port, output: "json", logLevel: "error" });
+      const { lhr } = await lighthouse(server.url + path, {
+        port: chrome.port,
+        output: "json",
+        logLevel: "error",
+      });
       const result = {};
       for (const name of categories) result[name] = Math.round(lhr.categories[name].score * 100);
       for (const name of Object.keys(audits)) result[name] = lhr.audits[name].numericValue;
       const failed = Object.values(lhr.audits)
-        .filter((audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode === "binary")
+        .filter(
+          (audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode === "binary",
+        )
         .map((audit) => audit.id);
       results.push(result);
-      console.log(`run ${run + 1}: ${categories.map((name) => `${name} ${result[name]}`).join(", ")}` +
-        `, total blocking time ${audits["total-blocking-time"](result["total-blocking-time"])}` +
-        (failed.length ? `; failed: ${failed.join(", ")}` : ""));
+      console.log(
+        `run ${run + 1}: ${categories.map((name) => `${name} ${result[name]}`).join(", ")}` +
+          `, total blocking time ${audits["total-blocking-time"](result["total-blocking-time"])}` +
+          (failed.length ? `; failed: ${failed.join(", ")}` : ""),
+      );
     } finally {
       await chrome.kill();
     }
@@ -48,7 +61,8 @@ try {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 console.log(`median of ${runs} (${path || "index"}):`);
-for (const name of categories) console.log(`  ${name.padEnd(26)} ${median(results.map((result) => result[name]))}`);
+for (const name of categories)
+  console.log(`  ${name.padEnd(26)} ${median(results.map((result) => result[name]))}`);
 for (const [name, format] of Object.entries(audits)) {
   console.log(`  ${name.padEnd(26)} ${format(median(results.map((result) => result[name])))}`);
 }

@@ -22,10 +22,15 @@ for (const name of files.sort()) {
   total += bytes;
   console.log(`${name.padEnd(24)} ${String(bytes).padStart(8)} bytes`);
 }
-console.log(`${"site weight".padEnd(24)} ${String(total).padStart(8)} bytes (${(total / 1024).toFixed(1)} KiB)`);
+console.log(
+  `${"site weight".padEnd(24)} ${String(total).padStart(8)} bytes (${(total / 1024).toFixed(1)} KiB)`,
+);
 
 const floorFolder = mkdtempSync(join(tmpdir(), "tavrino-floor-"));
-writeFileSync(join(floorFolder, "index.html"), '<!DOCTYPE html><html lang="ja"><title>-</title><p>タイヤ</p></html>');
+writeFileSync(
+  join(floorFolder, "index.html"),
+  '<!DOCTYPE html><html lang="ja"><title>-</title><p>タイヤ</p></html>',
+);
 
 // First contentful paint, the moment the module is ready (ms from the navigation) and the bytes
 // the page loaded until then.
@@ -38,13 +43,18 @@ async function load(browser, url, ready) {
     const result = await page.evaluate(() => ({
       paint: performance.getEntriesByName("first-contentful-paint")[0].startTime,
       ready: performance.now(),
-      bytes: [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
-        .reduce((sum, entry) => sum + entry.encodedBodySize, 0),
+      bytes: [
+        ...performance.getEntriesByType("navigation"),
+        ...performance.getEntriesByType("resource"),
+      ].reduce((sum, entry) => sum + entry.encodedBodySize, 0),
     }));
     // A worker keeps the list of what it loaded (the calculator's module) in its own timeline.
     for (const worker of page.workers()) {
       result.bytes += await worker.evaluate(() =>
-        performance.getEntriesByType("resource").reduce((sum, entry) => sum + entry.encodedBodySize, 0));
+        performance
+          .getEntriesByType("resource")
+          .reduce((sum, entry) => sum + entry.encodedBodySize, 0),
+      );
     }
     return result;
   } finally {
@@ -83,7 +93,10 @@ try {
       if (i % 2) order.reverse();
       for (const which of order) {
         if (which === "floor") floorLoads.push(await load(browser, floorServer.url, painted));
-        else loaded[which].push(await load(browser, server.url + pages[which].path, pages[which].ready));
+        else
+          loaded[which].push(
+            await load(browser, server.url + pages[which].path, pages[which].ready),
+          );
       }
     } finally {
       await browser.close();
@@ -102,4 +115,6 @@ for (const [name, runs] of Object.entries(loaded)) {
   console.log(`  first contentful paint ${ms(runs.map((l) => l.paint))} (median of ${loads})`);
   console.log(`  module ready           ${ms(runs.map((l) => l.ready))}`);
 }
-console.log(`one-paragraph page       ${ms(floorLoads.map((l) => l.paint))} first contentful paint`);
+console.log(
+  `one-paragraph page       ${ms(floorLoads.map((l) => l.paint))} first contentful paint`,
+);

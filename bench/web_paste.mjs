@@ -18,7 +18,8 @@ try {
     const session = await page.createCDPSession();
     await session.send("Performance.enable");
     const busy = async () =>
-      (await session.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+      (await session.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration")
+        .value;
     input.push(
       await page.evaluate(async () => {
         const start = performance.now();
@@ -51,6 +52,12 @@ try {
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-console.log(`the input holding the text    ${median(input).toFixed(0).padStart(5)} ms (median of ${runs})`);
-console.log(`the page's answer: handler and box layout ${median(handler).toFixed(0).padStart(5)} ms`);
-console.log(`the page's answer: main thread until painted ${(median(mainThread) * 1000).toFixed(0).padStart(5)} ms`);
+console.log(
+  `the input holding the text    ${median(input).toFixed(0).padStart(5)} ms (median of ${runs})`,
+);
+console.log(
+  `the page's answer: handler and box layout ${median(handler).toFixed(0).padStart(5)} ms`,
+);
+console.log(
+  `the page's answer: main thread until painted ${(median(mainThread) * 1000).toFixed(0).padStart(5)} ms`,
+);

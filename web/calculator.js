@@ -84,10 +84,25 @@
   const inputs = keys.map((key) => /** @type {HTMLInputElement} */ (form.elements.namedItem(key)));
   const output = (/** @type {string} */ name) =>
     /** @type {HTMLOutputElement} */ (form.elements.namedItem(name));
-  const figures = ["std_diameter", "cmp_diameter", "difference", "actual_speed", "actual_distance", "economy"];
+  const figures = [
+    "std_diameter",
+    "cmp_diameter",
+    "difference",
+    "actual_speed",
+    "actual_distance",
+    "economy",
+  ];
   const verdicts = ["inspection", "load", "speed_rating"];
   // Spoken once the input settles, each when it changed: the size message, then the others.
-  const spoken = ["difference", "actual_speed", "actual_distance", "economy", "inspection", "load", "speed_rating"];
+  const spoken = [
+    "difference",
+    "actual_speed",
+    "actual_distance",
+    "economy",
+    "inspection",
+    "load",
+    "speed_rating",
+  ];
   const settleMs = 800;
   const waiting = /** @type {HTMLElement} */ (document.getElementById("waiting"));
   const outside = /** @type {HTMLElement} */ (document.getElementById("outside"));
@@ -143,7 +158,8 @@
     // A slash needs no escape in a query: "std=195/65R15" reads as typed.
     const search = query.toString().replace(/%2F/gi, "/");
     const address = location.pathname + (search ? `?${search}` : "") + location.hash;
-    if (address !== location.pathname + location.search + location.hash) history.replaceState(null, "", address);
+    if (address !== location.pathname + location.search + location.hash)
+      history.replaceState(null, "", address);
   }
 
   /**
@@ -188,9 +204,12 @@
       const element = output(name);
       element.value = verdict ? verdict.text : "";
       element.className = verdict ? (verdict.pass ? "pass" : "fail") : "";
-      /** @type {HTMLElement} */ (document.getElementById(`${name}-detail`)).textContent = verdict ? verdict.detail : "";
+      /** @type {HTMLElement} */ (document.getElementById(`${name}-detail`)).textContent = verdict
+        ? verdict.detail
+        : "";
       // The load and speed rows are there only when both tyres carry them.
-      if (name !== "inspection") /** @type {HTMLElement} */ (element.closest("div")).hidden = !verdict;
+      if (name !== "inspection")
+        /** @type {HTMLElement} */ (element.closest("div")).hidden = !verdict;
     }
     waiting.textContent = waitingText(shown);
     outside.hidden = !shown.outside;
@@ -203,7 +222,9 @@
   // What the results wait for: the tyres not yet typed and the fields that cannot be read.
   function waitingText(/** @type {Comparison} */ result) {
     const missing = inputs.filter(
-      (input) => input.name in result.errors || ((input.name === "std" || input.name === "cmp") && input.value.trim() === ""),
+      (input) =>
+        input.name in result.errors ||
+        ((input.name === "std" || input.name === "cmp") && input.value.trim() === ""),
     );
     if (missing.length === 0) return "";
     return `${missing.map(nameOf).join("・")}の入力を待っています`;
@@ -220,7 +241,9 @@
       message.textContent = error === undefined ? "" : `${nameOf(input)}: ${error}`;
       if (error === undefined) input.removeAttribute("aria-invalid");
       else input.setAttribute("aria-invalid", "true");
-      const described = [error === undefined ? null : message.id, hint ? hint.id : null].filter(Boolean).join(" ");
+      const described = [error === undefined ? null : message.id, hint ? hint.id : null]
+        .filter(Boolean)
+        .join(" ");
       if (described) input.setAttribute("aria-describedby", described);
       else input.removeAttribute("aria-describedby");
     }
@@ -235,7 +258,9 @@
       const element = output(name);
       if (element.value !== "" && element.value !== spokenValues.get(name)) {
         const term = element.closest("div")?.querySelector("dt")?.textContent ?? "";
-        const unit = element.nextElementSibling?.classList.contains("unit") ? ` ${element.nextElementSibling.textContent}` : "";
+        const unit = element.nextElementSibling?.classList.contains("unit")
+          ? ` ${element.nextElementSibling.textContent}`
+          : "";
         told.push(`${term} ${element.value}${unit}`);
       }
     }
@@ -287,7 +312,13 @@
       const cell = document.createElement("th");
       cell.scope = "col";
       // The column of row headings has no heading on the screen, but one for a screen reader.
-      if (text === "") cell.append(Object.assign(document.createElement("span"), { className: "visually-hidden", textContent: "項目" }));
+      if (text === "")
+        cell.append(
+          Object.assign(document.createElement("span"), {
+            className: "visually-hidden",
+            textContent: "項目",
+          }),
+        );
       else cell.textContent = text;
       headRow.append(cell);
     }
@@ -308,14 +339,17 @@
 
   function showReport(/** @type {Comparison} */ result) {
     if (!result.report) {
-      reportBody.replaceChildren(paragraph("標準タイヤと比較タイヤを入力すると、ここに表が出ます。"));
+      reportBody.replaceChildren(
+        paragraph("標準タイヤと比較タイヤを入力すると、ここに表が出ます。"),
+      );
       return;
     }
     const parts = result.report.tables.map(tableOf);
     if (result.report.notes.length > 0) {
       const notes = document.createElement("ul");
       notes.className = "notes";
-      for (const note of result.report.notes) notes.append(Object.assign(document.createElement("li"), { textContent: note }));
+      for (const note of result.report.notes)
+        notes.append(Object.assign(document.createElement("li"), { textContent: note }));
       parts.push(paragraph("注意"), notes);
     }
     reportBody.replaceChildren(...parts);
@@ -325,7 +359,8 @@
   function listOf(/** @type {string} */ heading, /** @type {string[]} */ texts) {
     const list = document.createElement("ul");
     list.className = "notes";
-    for (const text of texts) list.append(Object.assign(document.createElement("li"), { textContent: text }));
+    for (const text of texts)
+      list.append(Object.assign(document.createElement("li"), { textContent: text }));
     return [paragraph(heading), list];
   }
 
@@ -341,7 +376,9 @@
     const { tables, warnings, notes, drawing } = result.wheels;
     const moves = tables[1].rows.map((row) => row.join(" "));
     const verdict = tables[2] ? tables[2].rows.map((row) => row.join(" ")) : [];
-    wheelDrawing.replaceChildren(drawWheels(drawing, ["ホイールとタイヤの断面", ...moves, ...verdict].join("、")));
+    wheelDrawing.replaceChildren(
+      drawWheels(drawing, ["ホイールとタイヤの断面", ...moves, ...verdict].join("、")),
+    );
     const parts = tables.map(tableOf);
     if (warnings.length > 0) parts.push(...listOf("注意", warnings));
     parts.push(...listOf("計算の前提", notes));
@@ -374,7 +411,11 @@
     ];
     for (const { wheel, table } of found.wheels) {
       table.caption = `${wheel} インチ`;
-      parts.push(table.rows.length > 0 ? tableOf(table) : paragraph(`${wheel} インチ: 条件に合うサイズはありません。`));
+      parts.push(
+        table.rows.length > 0
+          ? tableOf(table)
+          : paragraph(`${wheel} インチ: 条件に合うサイズはありません。`),
+      );
     }
     finderBody.replaceChildren(...parts);
   }

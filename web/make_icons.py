@@ -18,10 +18,12 @@ SAFE_SCALE = 0.8
 def on_square(svg, background):
     """The icon's drawing scaled into the safe zone over a full square of the background."""
     inner = re.search(r"<svg[^>]*>(.*)</svg>", svg, re.S).group(1)
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">'
-            f'<rect width="32" height="32" fill="{background}"/>'
-            f'<g transform="translate(16 16) scale({SAFE_SCALE}) translate(-16 -16)">{inner}</g>'
-            "</svg>")
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">'
+        f'<rect width="32" height="32" fill="{background}"/>'
+        f'<g transform="translate(16 16) scale({SAFE_SCALE}) translate(-16 -16)">{inner}</g>'
+        "</svg>"
+    )
 
 
 def draw(tools, svg_text, size, out):
@@ -30,10 +32,13 @@ def draw(tools, svg_text, size, out):
     with tempfile.NamedTemporaryFile("w", suffix=".svg", encoding="utf-8") as source:
         source.write(svg_text)
         source.flush()
-        subprocess.run([rsvg, "-w", str(size), "-h", str(size), "-o", str(out), source.name],
-                       check=True)
-    subprocess.run([pngquant, "--force", "--strip", "--quality", "70-95", "--output", str(out),
-                    str(out)], check=True)
+        subprocess.run(
+            [rsvg, "-w", str(size), "-h", str(size), "-o", str(out), source.name], check=True
+        )
+    subprocess.run(
+        [pngquant, "--force", "--strip", "--quality", "70-95", "--output", str(out), str(out)],
+        check=True,
+    )
 
 
 def make_icons(tools, svg, background, site):

@@ -34,7 +34,7 @@ TYPED_RANGES = "U+0020-007E,U+3000,U+FF01-FF5E"
 
 def attributes(pairs):
     return "".join(
-        f' {name}' if value is True else f' {name}="{html.escape(str(value))}"'
+        f" {name}" if value is True else f' {name}="{html.escape(str(value))}"'
         for name, value in pairs
         if value not in (None, False)
     )
@@ -44,8 +44,11 @@ def control_markup(design, disclaimer, children):
     name = design["name"]
     kind = design["kind"]
     labelled_by = " ".join(design["namedBy"]) or None
-    common = [("id", name), ("aria-labelledby", labelled_by),
-              ("aria-description", design["description"] or None)]
+    common = [
+        ("id", name),
+        ("aria-labelledby", labelled_by),
+        ("aria-description", design["description"] or None),
+    ]
     if kind == "label":
         return f'<span{attributes([("id", name)])}>{html.escape(design["caption"])}</span>'
     if kind == "bevel":
@@ -53,36 +56,60 @@ def control_markup(design, disclaimer, children):
     if kind == "edit":
         # On the page every output, the size message included, is read-only.
         output = design["field"] == "output"
-        return "<input" + attributes(common + [
-            ("type", "text"),
-            ("readonly", output),
-            ("tabindex", "-1" if output else None),
-            ("autocomplete", "off"), ("autocapitalize", "off"),
-            ("autocorrect", "off"), ("spellcheck", "false"),
-        ]) + ">"
+        return (
+            "<input"
+            + attributes(
+                common
+                + [
+                    ("type", "text"),
+                    ("readonly", output),
+                    ("tabindex", "-1" if output else None),
+                    ("autocomplete", "off"),
+                    ("autocapitalize", "off"),
+                    ("autocorrect", "off"),
+                    ("spellcheck", "false"),
+                ]
+            )
+            + ">"
+        )
     if kind == "list":
         options = "".join(
             f'<option{attributes([("selected", index == design["start"])])}>{html.escape(item)}</option>'
-            for index, item in enumerate(design["items"]))
-        return f'<select{attributes(common)}>{options}</select>'
+            for index, item in enumerate(design["items"])
+        )
+        return f"<select{attributes(common)}>{options}</select>"
     if kind == "button":
         return f'<button{attributes(common + [("type", "button")])}>{html.escape(design["caption"])}</button>'
     if kind == "memo":
         text = "".join(line + "\r\n" for line in disclaimer)
-        return ('<textarea' + attributes(common + [
-            ("aria-label", design["accessibleName"]), ("readonly", True),
-            ("tabindex", "-1"), ("wrap", "off"), ("spellcheck", "false")]) +
-            f'>{html.escape(text)}</textarea>')
+        return (
+            "<textarea"
+            + attributes(
+                common
+                + [
+                    ("aria-label", design["accessibleName"]),
+                    ("readonly", True),
+                    ("tabindex", "-1"),
+                    ("wrap", "off"),
+                    ("spellcheck", "false"),
+                ]
+            )
+            + f">{html.escape(text)}</textarea>"
+        )
     if kind == "panel":
         inner = "".join(control_markup(child, disclaimer, []) for child in children)
-        return (f'<div{attributes(common + [("role", "region"), ("aria-label", design["accessibleName"]), ("hidden", True)])}>'
-                f'{inner}</div>')
+        return (
+            f'<div{attributes(common + [("role", "region"), ("aria-label", design["accessibleName"]), ("hidden", True)])}>'
+            f"{inner}</div>"
+        )
     raise ValueError(f"unknown kind of control {kind!r} ({name})")
 
 
 def control_rule(design):
-    rule = (f'left:{design["left"]}px;top:{design["top"]}px;'
-            f'width:{design["width"]}px;height:{design["height"]}px')
+    rule = (
+        f'left:{design["left"]}px;top:{design["top"]}px;'
+        f'width:{design["width"]}px;height:{design["height"]}px'
+    )
     if design["kind"] in ("edit", "list", "memo", "panel"):
         rule += f';background:var(--{design["background"]})'
     if design["kind"] in ("edit", "list"):
@@ -99,8 +126,9 @@ def window_markup(design):
     on_window = [c for c in controls if not c["parent"]]
     painted = [c for c in on_window if c["kind"] in ("label", "bevel")]
     # Windowed controls follow in tab order, so the document order is the tab order.
-    windowed = sorted((c for c in on_window if c["kind"] not in ("label", "bevel")),
-                      key=lambda c: c["tabOrder"])
+    windowed = sorted(
+        (c for c in on_window if c["kind"] not in ("label", "bevel")), key=lambda c: c["tabOrder"]
+    )
     children = {}
     for control in controls:
         if control["parent"]:
@@ -109,14 +137,18 @@ def window_markup(design):
         siblings.sort(key=lambda c: c["tabOrder"])
     markup = "\n".join(
         control_markup(c, design["disclaimer"], children.get(c["name"], []))
-        for c in painted + windowed)
+        for c in painted + windowed
+    )
     rules = "\n".join(control_rule(c) for c in controls)
     top_lines = ",".join(f'#{c["name"]}' for c in controls if c["topLine"])
     rules += f"\n{top_lines}{{border-right:0;border-bottom:0;height:0 !important}}"
     colours = ";".join(f"--{name}:{value}" for name, value in design["colours"].items())
     # The size message takes its colour by name; the window text colour is the stylesheet's.
     message_colours = "".join(
-        f"#Form1>.{name}{{color:var(--{name})}}" for name in design["colours"] if name.startswith("cl"))
+        f"#Form1>.{name}{{color:var(--{name})}}"
+        for name in design["colours"]
+        if name.startswith("cl")
+    )
     window = f'#Form1{{width:{design["width"]}px;height:{design["height"]}px}}'
     return markup, f":root{{{colours}}}\n{window}\n{rules}\n{message_colours}\n"
 
@@ -125,9 +157,19 @@ def cut_font(pyftsubset, font, out, texts):
     with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt") as text_file:
         text_file.write("".join(texts))
         text_file.flush()
-        subprocess.run([pyftsubset, font, f"--text-file={text_file.name}",
-                        f"--unicodes={TYPED_RANGES}", "--flavor=woff2", "--no-hinting",
-                        "--layout-features=*", f"--output-file={out}"], check=True)
+        subprocess.run(
+            [
+                pyftsubset,
+                font,
+                f"--text-file={text_file.name}",
+                f"--unicodes={TYPED_RANGES}",
+                "--flavor=woff2",
+                "--no-hinting",
+                "--layout-features=*",
+                f"--output-file={out}",
+            ],
+            check=True,
+        )
 
 
 def calculator_colour(style, name):
@@ -146,15 +188,25 @@ def main():
     parser.add_argument("--icons", nargs="+", required=True, type=Path)
     parser.add_argument("--rsvg-convert", required=True)
     parser.add_argument("--pngquant", required=True)
-    parser.add_argument("--font-text", nargs="+", default=[], type=Path,
-                        help="sources whose characters the page may show")
+    parser.add_argument(
+        "--font-text",
+        nargs="+",
+        default=[],
+        type=Path,
+        help="sources whose characters the page may show",
+    )
     args = parser.parse_args()
     site = args.site
     site.mkdir(parents=True, exist_ok=True)
 
-    design = json.loads(subprocess.run(
-        [args.node, "--no-experimental-fetch", args.design_tool],
-        check=True, capture_output=True, text=True).stdout)
+    design = json.loads(
+        subprocess.run(
+            [args.node, "--no-experimental-fetch", args.design_tool],
+            check=True,
+            capture_output=True,
+            text=True,
+        ).stdout
+    )
     markup, rules = window_markup(design)
     # A style is part of its page, so the first render waits for no second request.
     style = (args.source / "style.css").read_text(encoding="utf-8")
@@ -170,37 +222,59 @@ def main():
     (site / "index.html").write_text(calculator, encoding="utf-8")
     # The manifest starts the calculator: its colours.
     manifest = json.loads((args.source / MANIFEST).read_text(encoding="utf-8"))
-    manifest.update(short_name=design["title"],
-                    theme_color=calculator_colour(calculator_style, "accent"),
-                    background_color=calculator_colour(calculator_style, "page"))
-    (site / MANIFEST).write_text(json.dumps(manifest, ensure_ascii=False, indent=2) + "\n",
-                                 encoding="utf-8")
+    manifest.update(
+        short_name=design["title"],
+        theme_color=calculator_colour(calculator_style, "accent"),
+        background_color=calculator_colour(calculator_style, "page"),
+    )
+    (site / MANIFEST).write_text(
+        json.dumps(manifest, ensure_ascii=False, indent=2) + "\n", encoding="utf-8"
+    )
     for name in COPIED_FILES:
         shutil.copyfile(args.source / name, site / name)
     for icon in args.icons:
         shutil.copyfile(icon, site / ("icon" + icon.suffix))
     svg = next(icon for icon in args.icons if icon.suffix == ".svg")
     home_screen_icons = make_icons.make_icons(
-        (args.rsvg_convert, args.pngquant), svg.read_text(encoding="utf-8"),
-        calculator_colour(calculator_style, "accent"), site)
+        (args.rsvg_convert, args.pngquant),
+        svg.read_text(encoding="utf-8"),
+        calculator_colour(calculator_style, "accent"),
+        site,
+    )
 
-    cut_font(args.pyftsubset, args.font, site / FONT_FILE,
-             [page] + [path.read_text(encoding="utf-8") for path in args.font_text])
+    cut_font(
+        args.pyftsubset,
+        args.font,
+        site / FONT_FILE,
+        [page] + [path.read_text(encoding="utf-8") for path in args.font_text],
+    )
 
     # The service worker keeps the pages' files; a new build is a new cache.
-    files = sorted(["index.html", "window.html", MANIFEST, FONT_FILE, *COPIED_FILES,
-                    *MODULE_FILES, *home_screen_icons] +
-                   ["icon" + icon.suffix for icon in args.icons])
+    files = sorted(
+        [
+            "index.html",
+            "window.html",
+            MANIFEST,
+            FONT_FILE,
+            *COPIED_FILES,
+            *MODULE_FILES,
+            *home_screen_icons,
+        ]
+        + ["icon" + icon.suffix for icon in args.icons]
+    )
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + (site / name).read_bytes())
     # What the offline copy holds: the calculator as "./" (not again as index.html), and not the
     # home-screen icons, which the browser fetches when it installs the site, online.
-    kept = ["./"] + [name for name in files
-                     if name != "index.html" and name not in home_screen_icons]
+    kept = ["./"] + [
+        name for name in files if name != "index.html" and name not in home_screen_icons
+    ]
     worker = (args.source / "sw.js").read_text(encoding="utf-8")
-    header = (f'const cacheName = "tavrino-{digest.hexdigest()[:16]}";\n'
-              f'const files = {json.dumps(kept)};\n')
+    header = (
+        f'const cacheName = "tavrino-{digest.hexdigest()[:16]}";\n'
+        f"const files = {json.dumps(kept)};\n"
+    )
     (site / "sw.js").write_text(header + worker, encoding="utf-8")
 
 

@@ -17,7 +17,9 @@ self.addEventListener("activate", (event) => {
       .keys()
       .then((names) =>
         Promise.all(
-          names.filter((name) => name.startsWith("tavrino-") && name !== cacheName).map((name) => caches.delete(name)),
+          names
+            .filter((name) => name.startsWith("tavrino-") && name !== cacheName)
+            .map((name) => caches.delete(name)),
         ),
       )
       .then(() => self.clients.claim()),
@@ -29,6 +31,8 @@ self.addEventListener("activate", (event) => {
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
   event.respondWith(
-    caches.match(event.request, { ignoreSearch: true }).then((cached) => cached || fetch(event.request)),
+    caches
+      .match(event.request, { ignoreSearch: true })
+      .then((cached) => cached || fetch(event.request)),
   );
 });

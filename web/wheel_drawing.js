@@ -63,12 +63,20 @@ const drawWheels = (() => {
     const middle = bead - height / 2;
     const tread = -m.outer_radius_mm;
     const shoulder = m.section_width_mm * 0.1;
-    const side = (/** @type {number} */ rim, /** @type {number} */ wall, /** @type {number} */ inward) =>
+    const side = (
+      /** @type {number} */ rim,
+      /** @type {number} */ wall,
+      /** @type {number} */ inward,
+    ) =>
       [
         `C ${rim} ${bead - height * 0.15} ${wall} ${bead - height * 0.3} ${wall} ${middle}`,
         `C ${wall} ${bead - height * 0.85} ${wall + inward * shoulder * 0.2} ${tread} ${wall + inward * shoulder} ${tread}`,
       ].join(" ");
-    const back = (/** @type {number} */ rim, /** @type {number} */ wall, /** @type {number} */ inward) =>
+    const back = (
+      /** @type {number} */ rim,
+      /** @type {number} */ wall,
+      /** @type {number} */ inward,
+    ) =>
       [
         `C ${wall + inward * shoulder * 0.2} ${tread} ${wall} ${bead - height * 0.85} ${wall} ${middle}`,
         `C ${wall} ${bead - height * 0.3} ${rim} ${bead - height * 0.15} ${rim} ${bead}`,

@@ -8,14 +8,19 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 
-export const site = process.env.TAVRINO_SITE ?? new URL("../../build/web/", import.meta.url).pathname;
+export const site =
+  process.env.TAVRINO_SITE ?? new URL("../../build/web/", import.meta.url).pathname;
 
 // Serves the page's folder; resolves with the base address and a function that stops it.
 export function serve(folder = site) {
   return new Promise((resolve, reject) => {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder], {
-      stdio: ["ignore", "pipe", "ignore"], // its request log would drown the test report
-    });
+    const server = spawn(
+      "python3",
+      ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder],
+      {
+        stdio: ["ignore", "pipe", "ignore"], // its request log would drown the test report
+      },
+    );
     server.on("error", reject);
     server.stdout.setEncoding("utf8");
     let output = "";
@@ -90,9 +95,15 @@ export async function openPage(browser, url, viewport = { width: 1024, height: 7
 // Types the comparison of the README: 195/65R15 against 205/55R16, 100 km/h, 1000 km, 40 L.
 export async function typeWorkedExample(page) {
   const steps = [
-    ["Edit1", "195"], ["ComboBox1", "65"], ["ComboBox3", "15"],
-    ["Edit2", "205"], ["ComboBox2", "55"], ["ComboBox4", "16"],
-    ["Edit8", "100"], ["Edit13", "1000"], ["Edit5", "40"],
+    ["Edit1", "195"],
+    ["ComboBox1", "65"],
+    ["ComboBox3", "15"],
+    ["Edit2", "205"],
+    ["ComboBox2", "55"],
+    ["ComboBox4", "16"],
+    ["Edit8", "100"],
+    ["Edit13", "1000"],
+    ["Edit5", "40"],
   ];
   await page.focus("#Edit1");
   for (const [index, [, text]] of steps.entries()) {

@@ -9,11 +9,29 @@ import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch, serve } from "./browser.mjs";
 
-const cli = process.env.TAVRINO_CLI ?? new URL("../../build/default/cli/tavrino-cli", import.meta.url).pathname;
-const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-const figures = ["std_diameter", "cmp_diameter", "difference", "actual_speed", "actual_distance", "economy"];
+const cli =
+  process.env.TAVRINO_CLI ??
+  new URL("../../build/default/cli/tavrino-cli", import.meta.url).pathname;
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
+  "utf8",
+);
+const figures = [
+  "std_diameter",
+  "cmp_diameter",
+  "difference",
+  "actual_speed",
+  "actual_distance",
+  "economy",
+];
 const keys = ["std", "cmp", "speed", "dist", "litres"];
-const workedExample = { std: "195/65R15", cmp: "205/55R16", speed: "100", dist: "1000", litres: "40" };
+const workedExample = {
+  std: "195/65R15",
+  cmp: "205/55R16",
+  speed: "100",
+  dist: "1000",
+  litres: "40",
+};
 
 function run(args) {
   return spawnSync(cli, args, { encoding: "utf8", env: { ...process.env, LC_ALL: "C" } });
@@ -22,8 +40,14 @@ function run(args) {
 // What the calculator must show for a field set, from tavrino-cli: the window's texts of the
 // comparison, and from the report in JSON the inspection and the load and speed verdicts.
 function expected(set) {
-  const ascii = Object.fromEntries(Object.entries(set).map(([key, text]) => [key, text.normalize("NFKC")]));
-  const options = [["--speed", ascii.speed], ["--distance", ascii.dist], ["--litres", ascii.litres]]
+  const ascii = Object.fromEntries(
+    Object.entries(set).map(([key, text]) => [key, text.normalize("NFKC")]),
+  );
+  const options = [
+    ["--speed", ascii.speed],
+    ["--distance", ascii.dist],
+    ["--litres", ascii.litres],
+  ]
     .filter(([, text]) => text)
     .flat();
   const text = run([ascii.std, ascii.cmp, ...options]);
@@ -43,12 +67,15 @@ function expected(set) {
   };
   const [a, b] = [report.standard, report.comparison];
   if (a.load_kg && b.load_kg) result.load = b.load_kg >= a.load_kg ? "足ります" : "足りません";
-  if (a.speed_kmh && b.speed_kmh) result.speed_rating = b.speed_kmh >= a.speed_kmh ? "足ります" : "足りません";
+  if (a.speed_kmh && b.speed_kmh)
+    result.speed_rating = b.speed_kmh >= a.speed_kmh ? "足ります" : "足りません";
   return result;
 }
 
 function query(set) {
-  return "?" + new URLSearchParams(Object.entries(set).filter(([, text]) => text !== "")).toString();
+  return (
+    "?" + new URLSearchParams(Object.entries(set).filter(([, text]) => text !== "")).toString()
+  );
 }
 
 const ready = () => document.getElementById("calculator").hasAttribute("data-ready");
@@ -78,7 +105,9 @@ async function answered(page) {
 async function results(page) {
   await settledPage(page);
   return page.evaluate(() =>
-    Object.fromEntries([...document.querySelectorAll("output")].map((output) => [output.name, output.value])),
+    Object.fromEntries(
+      [...document.querySelectorAll("output")].map((output) => [output.name, output.value]),
+    ),
   );
 }
 
@@ -97,17 +126,25 @@ async function fill(page, set) {
 // The state of each field: its message, whether it is marked invalid and what describes it.
 async function fieldStates(page) {
   await answered(page);
-  return page.evaluate((names) =>
-    Object.fromEntries(names.map((key) => {
-      const input = document.getElementById(key);
-      const message = document.getElementById(`${key}-error`);
-      const describedBy = (input.getAttribute("aria-describedby") ?? "").split(" ");
-      return [key, {
-        invalid: input.getAttribute("aria-invalid") === "true",
-        message: message.hidden ? null : message.textContent,
-        described: describedBy.includes(message.id),
-      }];
-    })), keys);
+  return page.evaluate(
+    (names) =>
+      Object.fromEntries(
+        names.map((key) => {
+          const input = document.getElementById(key);
+          const message = document.getElementById(`${key}-error`);
+          const describedBy = (input.getAttribute("aria-describedby") ?? "").split(" ");
+          return [
+            key,
+            {
+              invalid: input.getAttribute("aria-invalid") === "true",
+              message: message.hidden ? null : message.textContent,
+              described: describedBy.includes(message.id),
+            },
+          ];
+        }),
+      ),
+    keys,
+  );
 }
 
 let server;
@@ -118,12 +155,30 @@ after(() => server?.stop());
 
 const cases = [
   ["the worked example", workedExample],
-  ["full-width sizes and readings", { std: "１９５／６５Ｒ１５", cmp: "２０５／５５Ｒ１６", speed: "６０", dist: "", litres: "" }],
-  ["service descriptions", { std: "195/65R15 91H", cmp: "205/55R16 88V", speed: "", dist: "", litres: "" }],
-  ["extra load", { std: "225/45R17 94W XL", cmp: "215/45R17 91W", speed: "80", dist: "250.5", litres: "33.3" }],
-  ["the same size", { std: "195/65R15", cmp: "195/65R15", speed: "100", dist: "1000", litres: "40" }],
-  ["a larger tyre", { std: "205/55R16", cmp: "195/65R15", speed: "60.5", dist: "123.4", litres: "12" }],
-  ["one that fails the inspection", { std: "195/65R15", cmp: "255/40R19", speed: "100", dist: "", litres: "" }],
+  [
+    "full-width sizes and readings",
+    { std: "１９５／６５Ｒ１５", cmp: "２０５／５５Ｒ１６", speed: "６０", dist: "", litres: "" },
+  ],
+  [
+    "service descriptions",
+    { std: "195/65R15 91H", cmp: "205/55R16 88V", speed: "", dist: "", litres: "" },
+  ],
+  [
+    "extra load",
+    { std: "225/45R17 94W XL", cmp: "215/45R17 91W", speed: "80", dist: "250.5", litres: "33.3" },
+  ],
+  [
+    "the same size",
+    { std: "195/65R15", cmp: "195/65R15", speed: "100", dist: "1000", litres: "40" },
+  ],
+  [
+    "a larger tyre",
+    { std: "205/55R16", cmp: "195/65R15", speed: "60.5", dist: "123.4", litres: "12" },
+  ],
+  [
+    "one that fails the inspection",
+    { std: "195/65R15", cmp: "255/40R19", speed: "100", dist: "", litres: "" },
+  ],
   ["lower case", { std: "p215/60r16 95h", cmp: "225/55zr16", speed: "", dist: "", litres: "" }],
 ];
 
@@ -141,8 +196,15 @@ for (const name of browserNames) {
         await page.goto(server.url + query(set), { waitUntil: "load" });
         await page.waitForFunction(ready);
         assert.deepEqual(await results(page), expected(set), label);
-        const fields = await page.evaluate((names) => names.map((key) => document.getElementById(key).value), keys);
-        assert.deepEqual(fields, keys.map((key) => set[key]), label);
+        const fields = await page.evaluate(
+          (names) => names.map((key) => document.getElementById(key).value),
+          keys,
+        );
+        assert.deepEqual(
+          fields,
+          keys.map((key) => set[key]),
+          label,
+        );
       }
       await page.close();
     });
@@ -159,14 +221,24 @@ for (const name of browserNames) {
         const cliText = run([std, cmp]).stdout;
         const report = JSON.parse(run([std, cmp, "--details", "--json"]).stdout);
         const shown = await results(page);
-        assert.deepEqual(shown, {
-          std_diameter: /^標準タイヤ .*  タイヤ外径 (.*)$/m.exec(cliText)[1],
-          cmp_diameter: /^比較タイヤ .*  タイヤ外径 (.*)$/m.exec(cliText)[1],
-          difference: "", actual_speed: "", actual_distance: "", economy: "",
-          inspection: report.inspection_japan.since_2007.pass ? "適合" : "不適合",
-          load: shown.load, speed_rating: shown.speed_rating,
-        }, std);
-        const note = await page.$eval("#outside", (element) => (element.hidden ? null : element.textContent));
+        assert.deepEqual(
+          shown,
+          {
+            std_diameter: /^標準タイヤ .*  タイヤ外径 (.*)$/m.exec(cliText)[1],
+            cmp_diameter: /^比較タイヤ .*  タイヤ外径 (.*)$/m.exec(cliText)[1],
+            difference: "",
+            actual_speed: "",
+            actual_distance: "",
+            economy: "",
+            inspection: report.inspection_japan.since_2007.pass ? "適合" : "不適合",
+            load: shown.load,
+            speed_rating: shown.speed_rating,
+          },
+          std,
+        );
+        const note = await page.$eval("#outside", (element) =>
+          element.hidden ? null : element.textContent,
+        );
         assert.ok(note?.startsWith(`${why} はこの計算機の一覧にないので`), note);
       }
       await page.close();
@@ -180,7 +252,10 @@ for (const name of browserNames) {
       await page.keyboard.type("205/55R16");
       await page.focus("#speed");
       await page.keyboard.type("100");
-      assert.equal(await page.evaluate(() => location.search), "?std=195/65R15&cmp=205/55R16&speed=100");
+      assert.equal(
+        await page.evaluate(() => location.search),
+        "?std=195/65R15&cmp=205/55R16&speed=100",
+      );
       await page.reload({ waitUntil: "load" });
       await page.waitForFunction(ready);
       const shown = await results(page);
@@ -190,24 +265,54 @@ for (const name of browserNames) {
 
     it("names each field that cannot be read beside it, without a dialog, and waits for it", async () => {
       // How tyre/ says what is wrong with a size, as tavrino-cli quotes it.
-      const refusal = (size) => run([size, "205/55R16"]).stderr.trim().replace(/^tavrino-cli: 標準タイヤ: /, "");
+      const refusal = (size) =>
+        run([size, "205/55R16"])
+          .stderr.trim()
+          .replace(/^tavrino-cli: 標準タイヤ: /, "");
       const errorCases = [
-        [{ std: "195/6" }, "std", `標準タイヤ: 195/65R15 のように入力してください（${refusal("195/6")}）`],
-        [{ cmp: "abc" }, "cmp", `比較タイヤ: 195/65R15 のように入力してください（${refusal("abc")}）`],
-        [{ cmp: "195/65R31" }, "cmp", `比較タイヤ: 195/65R15 のように入力してください（${refusal("195/65R31")}）`],
+        [
+          { std: "195/6" },
+          "std",
+          `標準タイヤ: 195/65R15 のように入力してください（${refusal("195/6")}）`,
+        ],
+        [
+          { cmp: "abc" },
+          "cmp",
+          `比較タイヤ: 195/65R15 のように入力してください（${refusal("abc")}）`,
+        ],
+        [
+          { cmp: "195/65R31" },
+          "cmp",
+          `比較タイヤ: 195/65R15 のように入力してください（${refusal("195/65R31")}）`,
+        ],
         [{ speed: "abc" }, "speed", "速度: 数字で入力してください（例 100、小数点は「.」）"],
         [{ speed: "1,5" }, "speed", "速度: 数字で入力してください（例 100、小数点は「.」）"],
-        [{ dist: "1E400" }, "dist", "距離: 計算できない大きさの数です。1000 のような数を入力してください"],
+        [
+          { dist: "1E400" },
+          "dist",
+          "距離: 計算できない大きさの数です。1000 のような数を入力してください",
+        ],
         [{ litres: "0" }, "litres", "給油量: 0 以外の数を入力してください（例 40）"],
-        [{ dist: "", litres: "x" }, "litres", "給油量: 数字で入力してください（例 40、小数点は「.」）"],
+        [
+          { dist: "", litres: "x" },
+          "litres",
+          "給油量: 数字で入力してください（例 40、小数点は「.」）",
+        ],
       ];
       const page = await open(browser, server.url + query(workedExample));
       for (const [set, key, message] of errorCases) {
         await fill(page, set);
         const states = await fieldStates(page);
         const others = keys.filter((other) => other !== key).map((other) => states[other]);
-        assert.deepEqual(states[key], { invalid: true, message, described: true }, JSON.stringify(set));
-        assert.ok(others.every((state) => !state.invalid && state.message === null), JSON.stringify(states));
+        assert.deepEqual(
+          states[key],
+          { invalid: true, message, described: true },
+          JSON.stringify(set),
+        );
+        assert.ok(
+          others.every((state) => !state.invalid && state.message === null),
+          JSON.stringify(states),
+        );
         const page_ = await page.evaluate(() => ({
           dialog: document.querySelector("dialog") !== null,
           waiting: document.getElementById("waiting").textContent,
@@ -221,7 +326,11 @@ for (const name of browserNames) {
         if (key === "litres") assert.equal(shown.economy, "");
         await fill(page, workedExample);
         assert.deepEqual(await results(page), expected(workedExample), "put right again");
-        assert.ok(Object.values(await fieldStates(page)).every((state) => !state.invalid && state.message === null));
+        assert.ok(
+          Object.values(await fieldStates(page)).every(
+            (state) => !state.invalid && state.message === null,
+          ),
+        );
       }
       await page.close();
     });
@@ -232,13 +341,16 @@ for (const name of browserNames) {
         window.spoken = [];
         const region = document.getElementById("announcement");
         new MutationObserver(() => window.spoken.push(region.textContent)).observe(region, {
-          childList: true, characterData: true, subtree: true,
+          childList: true,
+          characterData: true,
+          subtree: true,
         });
       });
       const regions = await page.evaluate(() =>
-        [...document.querySelectorAll("[aria-live], [role=status], [role=alert]:not([hidden])")].map((element) => [
-          element.getAttribute("role"), element.getAttribute("aria-live"),
-        ]));
+        [
+          ...document.querySelectorAll("[aria-live], [role=status], [role=alert]:not([hidden])"),
+        ].map((element) => [element.getAttribute("role"), element.getAttribute("aria-live")]),
+      );
       assert.deepEqual(regions, [["status", "polite"]]);
       await page.focus("#speed");
       await page.keyboard.type("100");
@@ -279,7 +391,8 @@ describe("the calculator in Chromium", () => {
           this.listeners = [];
           held.then(() => {
             this.real = new RealWorker(url);
-            for (const [type, listener] of this.listeners) this.real.addEventListener(type, listener);
+            for (const [type, listener] of this.listeners)
+              this.real.addEventListener(type, listener);
           });
         }
         addEventListener(type, listener) {
@@ -325,7 +438,9 @@ describe("the calculator in Chromium", () => {
     await page.goto(server.url + query(workedExample), { waitUntil: "load" });
     await page.waitForFunction(ready);
     const state = await page.evaluate(() => ({
-      message: document.getElementById("load-error").hidden ? null : document.getElementById("load-error").textContent,
+      message: document.getElementById("load-error").hidden
+        ? null
+        : document.getElementById("load-error").textContent,
       role: document.getElementById("load-error").getAttribute("role"),
       waiting: document.getElementById("waiting").textContent,
     }));
@@ -341,7 +456,13 @@ describe("the calculator in Chromium", () => {
     const states = {
       filled: workedExample,
       error: { std: "195/65R15 91H", cmp: "abc/def/ghi", speed: "1,5", dist: "1E400", litres: "x" },
-      open: { std: "225/45R17 94W XL", cmp: "235/40R18 95Y XL", speed: "100", dist: "1000", litres: "40" },
+      open: {
+        std: "225/45R17 94W XL",
+        cmp: "235/40R18 95Y XL",
+        speed: "100",
+        dist: "1000",
+        litres: "40",
+      },
     };
     const page = await browser.newPage();
     for (const [state, set] of Object.entries(states)) {
@@ -363,11 +484,22 @@ describe("the calculator in Chromium", () => {
               scroll: document.documentElement.scrollWidth,
               small: [...document.querySelectorAll("input, select, button, summary")]
                 .filter((element) => element.offsetParent !== null)
-                .map((element) => [element.id || element.textContent, element.getBoundingClientRect()])
+                .map((element) => [
+                  element.id || element.textContent,
+                  element.getBoundingClientRect(),
+                ])
                 .filter(([, box]) => box.width < 44 || box.height < 44)
                 .map(([id, box]) => `${id} ${box.width}x${box.height}`),
-              tiny: [...document.querySelectorAll("input, button, summary, output, dt, dd, label, p, td, th, li")]
-                .filter((element) => element.offsetParent !== null && parseFloat(getComputedStyle(element).fontSize) < 16)
+              tiny: [
+                ...document.querySelectorAll(
+                  "input, button, summary, output, dt, dd, label, p, td, th, li",
+                ),
+              ]
+                .filter(
+                  (element) =>
+                    element.offsetParent !== null &&
+                    parseFloat(getComputedStyle(element).fontSize) < 16,
+                )
                 .map((element) => element.id || element.textContent.slice(0, 20)),
               errors: document.querySelectorAll(".error:not([hidden])").length,
             };
@@ -405,9 +537,12 @@ describe("the calculator in Chromium", () => {
           await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
           const found = await page.evaluate(async () =>
             (await window.axe.run(document, { resultTypes: ["violations"] })).violations.map(
-              (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`,
-            ));
-          if (found.length) violations.push(`${width} px ${scheme} ${JSON.stringify(set)}: ${found.join("; ")}`);
+              (violation) =>
+                `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`,
+            ),
+          );
+          if (found.length)
+            violations.push(`${width} px ${scheme} ${JSON.stringify(set)}: ${found.join("; ")}`);
         }
       }
     }
@@ -420,11 +555,19 @@ describe("the calculator in Chromium", () => {
     const structure = await page.evaluate(() => ({
       title: document.title,
       h1: [...document.querySelectorAll("h1")].map((heading) => heading.textContent),
-      landmarks: ["header", "main", "footer"].map((tag) => document.querySelectorAll(`body > ${tag}`).length),
-      window: [...document.querySelectorAll("a[href*='window.html']")].map((link) => link.textContent),
+      landmarks: ["header", "main", "footer"].map(
+        (tag) => document.querySelectorAll(`body > ${tag}`).length,
+      ),
+      window: [...document.querySelectorAll("a[href*='window.html']")].map(
+        (link) => link.textContent,
+      ),
       form: [document.forms[0].method, new URL(document.forms[0].action).pathname],
       inputs: [...document.querySelectorAll("input")].map((input) => [
-        input.name, input.inputMode, input.getAttribute("autocapitalize"), input.spellcheck, input.autocomplete,
+        input.name,
+        input.inputMode,
+        input.getAttribute("autocapitalize"),
+        input.spellcheck,
+        input.autocomplete,
       ]),
     }));
     assert.deepEqual(structure, {
@@ -446,7 +589,9 @@ describe("the calculator in Chromium", () => {
     });
     await page.click("a[href*='window.html']");
     await page.waitForFunction(() => document.getElementById("Form1") !== null);
-    const back = await page.evaluate(() => [...document.querySelectorAll("a")].map((link) => new URL(link.href).pathname));
+    const back = await page.evaluate(() =>
+      [...document.querySelectorAll("a")].map((link) => new URL(link.href).pathname),
+    );
     assert.ok(back.includes("/"), back.join(" "));
     await page.close();
   });
@@ -462,7 +607,14 @@ describe("the calculator in Chromium", () => {
     const address = new URL(page.url());
     assert.equal(address.pathname, "/");
     assert.deepEqual(Object.fromEntries(address.searchParams), {
-      std: "195/65R15", cmp: "205/55R16", speed: "100", dist: "", litres: "", wheel: "", newwheel: "", clearance: "",
+      std: "195/65R15",
+      cmp: "205/55R16",
+      speed: "100",
+      dist: "",
+      litres: "",
+      wheel: "",
+      newwheel: "",
+      clearance: "",
     });
     await page.close();
   });
@@ -472,7 +624,13 @@ describe("the calculator in Chromium", () => {
     const copied = await page.evaluate(async () => {
       let text = null;
       Object.defineProperty(navigator, "share", { value: undefined });
-      Object.defineProperty(navigator, "clipboard", { value: { writeText: async (value) => { text = value; } } });
+      Object.defineProperty(navigator, "clipboard", {
+        value: {
+          writeText: async (value) => {
+            text = value;
+          },
+        },
+      });
       document.getElementById("share").click();
       await new Promise((resolve) => setTimeout(resolve, 100));
       return [text, location.href, document.getElementById("announcement").textContent];
@@ -485,18 +643,29 @@ describe("the calculator in Chromium", () => {
   it("is installable: 192 and 512 px icons, one maskable, a 180 px apple-touch-icon", async () => {
     const page = await open(browser, server.url);
     const icons = await page.evaluate(async () => {
-      const size = (href) => new Promise((resolve, reject) => {
-        const image = new Image();
-        image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
-        image.onerror = reject;
-        image.src = href;
-      });
-      const manifest = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
+      const size = (href) =>
+        new Promise((resolve, reject) => {
+          const image = new Image();
+          image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
+          image.onerror = reject;
+          image.src = href;
+        });
+      const manifest = await (
+        await fetch(document.querySelector("link[rel=manifest]").href)
+      ).json();
       const listed = [];
       for (const icon of manifest.icons.filter((each) => each.type === "image/png")) {
-        listed.push([icon.sizes, await size(new URL(icon.src, location.href).href), icon.purpose ?? "any"]);
+        listed.push([
+          icon.sizes,
+          await size(new URL(icon.src, location.href).href),
+          icon.purpose ?? "any",
+        ]);
       }
-      return { listed, apple: await size(document.querySelector("link[rel=apple-touch-icon]").href), start: manifest.start_url };
+      return {
+        listed,
+        apple: await size(document.querySelector("link[rel=apple-touch-icon]").href),
+        start: manifest.start_url,
+      };
     });
     assert.deepEqual(icons.listed, [
       ["192x192", "192x192", "any"],
@@ -513,7 +682,9 @@ describe("the calculator in Chromium", () => {
     await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
       if (!navigator.serviceWorker.controller) {
-        await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+        await new Promise((resolve) =>
+          navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }),
+        );
       }
     });
     await page.setOfflineMode(true);

@@ -14,13 +14,18 @@ const wheelExample =
 const server = await serve();
 const browser = await launch();
 try {
-  for (const [name, viewport] of [["phone", phone], ["desktop", desktop]]) {
+  for (const [name, viewport] of [
+    ["phone", phone],
+    ["desktop", desktop],
+  ]) {
     for (const scheme of ["light", "dark"]) {
       const page = await browser.newPage();
       await page.setViewport(viewport);
       await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
       await page.goto(server.url + workedExample, { waitUntil: "load" });
-      await page.waitForFunction(() => document.getElementById("calculator").hasAttribute("data-ready"));
+      await page.waitForFunction(() =>
+        document.getElementById("calculator").hasAttribute("data-ready"),
+      );
       const suffix = scheme === "light" ? "" : "-dark";
       await page.screenshot({ path: `${folder}/web-${name}${suffix}.png` });
       await page.close();

@@ -6,7 +6,9 @@ import { spawnSync } from "node:child_process";
 import { after, before, describe, it } from "node:test";
 import { launch, serve } from "./browser.mjs";
 
-const cli = process.env.TAVRINO_CLI ?? new URL("../../build/default/cli/tavrino-cli", import.meta.url).pathname;
+const cli =
+  process.env.TAVRINO_CLI ??
+  new URL("../../build/default/cli/tavrino-cli", import.meta.url).pathname;
 const rounding = 0.05 + 1e-9; // the figures are given to 0.1 mm
 
 function run(args) {
@@ -79,10 +81,34 @@ describe("the wheels on the calculator page", () => {
   after(async () => browser?.close());
 
   const cases = [
-    ["wider and further out, past the fender", { std: "205/55R16", cmp: "225/45R17", wheel: "16x6.5J 5-114.3 +50", newwheel: "17x8J+38", clearance: "8" }],
-    ["the worked example, within the allowance", { std: "225/45R17", cmp: "225/45R17", wheel: "8J+35", newwheel: "9J+30", clearance: "5" }],
-    ["an outset, standing out today", { std: "245/40R19", cmp: "245/35R20", wheel: "19x8.5J+45", newwheel: "20×9.5J アウトセット5", clearance: "-2.5" }],
-    ["narrower, no gap measured", { std: "195/65R15", cmp: "185/65R15", wheel: "6J+45", newwheel: "", clearance: "" }],
+    [
+      "wider and further out, past the fender",
+      {
+        std: "205/55R16",
+        cmp: "225/45R17",
+        wheel: "16x6.5J 5-114.3 +50",
+        newwheel: "17x8J+38",
+        clearance: "8",
+      },
+    ],
+    [
+      "the worked example, within the allowance",
+      { std: "225/45R17", cmp: "225/45R17", wheel: "8J+35", newwheel: "9J+30", clearance: "5" },
+    ],
+    [
+      "an outset, standing out today",
+      {
+        std: "245/40R19",
+        cmp: "245/35R20",
+        wheel: "19x8.5J+45",
+        newwheel: "20×9.5J アウトセット5",
+        clearance: "-2.5",
+      },
+    ],
+    [
+      "narrower, no gap measured",
+      { std: "195/65R15", cmp: "185/65R15", wheel: "6J+45", newwheel: "", clearance: "" },
+    ],
   ];
 
   for (const [label, set] of cases) {
@@ -107,10 +133,22 @@ describe("the wheels on the calculator page", () => {
       }
       near(d.comparison.rimOuter - d.standard.rimOuter, wheels.outer_change_mm, "rim's outer face");
       near(d.standard.rimInner - d.comparison.rimInner, wheels.inner_change_mm, "rim's inner face");
-      near(d.comparison.tyreOuter - d.standard.tyreOuter, wheels.tyre_outer_change_mm, "tyre's outer face");
+      near(
+        d.comparison.tyreOuter - d.standard.tyreOuter,
+        wheels.tyre_outer_change_mm,
+        "tyre's outer face",
+      );
       if (set.clearance) {
-        near(d.fender - d.standard.tyreOuter, Number(set.clearance), "fender line from today's tyre");
-        near(d.comparison.tyreOuter - d.fender, wheels.protrusion.tyre_mm, "new tyre past the fender");
+        near(
+          d.fender - d.standard.tyreOuter,
+          Number(set.clearance),
+          "fender line from today's tyre",
+        );
+        near(
+          d.comparison.tyreOuter - d.fender,
+          wheels.protrusion.tyre_mm,
+          "new tyre past the fender",
+        );
       } else {
         assert.equal(d.fender, null);
       }
@@ -144,7 +182,10 @@ describe("the wheels on the calculator page", () => {
       await page.waitForFunction(ready);
       const shown = await page.evaluate((name) => {
         const message = document.getElementById(`${name}-error`);
-        return { message: message.hidden ? null : message.textContent, drawn: !document.getElementById("wheels").hidden };
+        return {
+          message: message.hidden ? null : message.textContent,
+          drawn: !document.getElementById("wheels").hidden,
+        };
       }, key);
       const cliArguments = [set.std, set.cmp, "--wheel", set.wheel];
       if (set.newwheel) cliArguments.push("--new-wheel", set.newwheel);

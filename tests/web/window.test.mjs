@@ -10,8 +10,11 @@ import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch, openPage, serve, typeWorkedExample } from "./browser.mjs";
 
-const cli = process.env.TAVRINO_CLI ?? new URL("../../build/default/cli/tavrino-cli", import.meta.url).pathname;
-const artefacts = process.env.TAVRINO_TEST_ARTEFACTS ?? new URL("../../build/web-test/", import.meta.url).pathname;
+const cli =
+  process.env.TAVRINO_CLI ??
+  new URL("../../build/default/cli/tavrino-cli", import.meta.url).pathname;
+const artefacts =
+  process.env.TAVRINO_TEST_ARTEFACTS ?? new URL("../../build/web-test/", import.meta.url).pathname;
 const outputs = ["Edit3", "Edit4", "Edit6", "Edit10", "Edit15", "Edit7"];
 
 // Answers field sets as tavrino-cli --batch does, one JSON object per set.
@@ -22,7 +25,10 @@ function batch(sets, separator = ".") {
     env: { ...process.env, LC_ALL: "C" },
   });
   assert.equal(run.status, 0, run.stderr);
-  return run.stdout.trimEnd().split("\n").map((line) => JSON.parse(line));
+  return run.stdout
+    .trimEnd()
+    .split("\n")
+    .map((line) => JSON.parse(line));
 }
 
 // What the page shows: the outputs, the colour of Edit6 and the open error box, if any.
@@ -64,10 +70,17 @@ for (const name of browserNames) {
       it("starts with the lists at 80 and 14, every edit empty and no pass run", async () => {
         const page = await openPage(browser, windowPage);
         const start = await page.evaluate(() => ({
-          lists: ["ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"].map((id) => document.getElementById(id).value),
+          lists: ["ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"].map(
+            (id) => document.getElementById(id).value,
+          ),
           edits: [...document.querySelectorAll("#Form1 input")].map((input) => input.value),
-          readOnly: [...document.querySelectorAll("#Form1 input")].filter((input) => input.readOnly).map((input) => input.id),
-          size: [document.getElementById("Form1").offsetWidth, document.getElementById("Form1").offsetHeight],
+          readOnly: [...document.querySelectorAll("#Form1 input")]
+            .filter((input) => input.readOnly)
+            .map((input) => input.id),
+          size: [
+            document.getElementById("Form1").offsetWidth,
+            document.getElementById("Form1").offsetHeight,
+          ],
           title: document.title,
         }));
         assert.deepEqual(start.lists, ["80", "80", "14", "14"]);
@@ -82,7 +95,18 @@ for (const name of browserNames) {
           await page.keyboard.press("Tab");
           visited.push(await page.evaluate(() => document.activeElement.id));
         }
-        assert.deepEqual(visited, ["Edit1", "ComboBox1", "ComboBox3", "Edit2", "ComboBox2", "ComboBox4", "Edit8", "Edit13", "Edit5", "Button1"]);
+        assert.deepEqual(visited, [
+          "Edit1",
+          "ComboBox1",
+          "ComboBox3",
+          "Edit2",
+          "ComboBox2",
+          "ComboBox4",
+          "Edit8",
+          "Edit13",
+          "Edit5",
+          "Button1",
+        ]);
         await page.close();
       });
 
@@ -94,11 +118,21 @@ for (const name of browserNames) {
           const form = document.getElementById("Form1");
           for (const type of ["input", "change"]) {
             form.addEventListener(type, (event) => {
-              if (type === "input" ? event.target.tagName === "INPUT" : event.target.tagName === "SELECT") ++window.counts.changes;
+              if (
+                type === "input"
+                  ? event.target.tagName === "INPUT"
+                  : event.target.tagName === "SELECT"
+              )
+                ++window.counts.changes;
             });
           }
-          new MutationObserver((records) => (window.counts.announcements += records.length))
-            .observe(document.getElementById("Announcement"), { childList: true, characterData: true, subtree: true });
+          new MutationObserver(
+            (records) => (window.counts.announcements += records.length),
+          ).observe(document.getElementById("Announcement"), {
+            childList: true,
+            characterData: true,
+            subtree: true,
+          });
         });
         await typeWorkedExample(page);
         const result = await shown(page);
@@ -118,22 +152,68 @@ for (const name of browserNames) {
           error: null,
         });
         // As in the window: the size message and the values the last pass changed, by their captions.
-        const spoken = await page.$eval("#Announcement", (region) => [region.getAttribute("aria-live"), region.textContent]);
+        const spoken = await page.$eval("#Announcement", (region) => [
+          region.getAttribute("aria-live"),
+          region.textContent,
+        ]);
         assert.deepEqual(spoken, ["polite", "約 0.41%　小さいです、燃費 （Km/L） 24.89"]);
         // Inputs are named by their row and column captions.
         const names = await page.evaluate(async () =>
           ["Edit1", "ComboBox4", "Edit5"].map((id) =>
-            document.getElementById(id).getAttribute("aria-labelledby").split(" ")
-              .map((label) => document.getElementById(label).textContent).join(" ")));
-        assert.deepEqual(names, ["標準タイヤ タイヤ幅", "比較タイヤ ホイールサイズ", "給油量 （リットル）"]);
+            document
+              .getElementById(id)
+              .getAttribute("aria-labelledby")
+              .split(" ")
+              .map((label) => document.getElementById(label).textContent)
+              .join(" "),
+          ),
+        );
+        assert.deepEqual(names, [
+          "標準タイヤ タイヤ幅",
+          "比較タイヤ ホイールサイズ",
+          "給油量 （リットル）",
+        ]);
         await page.close();
       });
 
       it("colours the size message blue, red or black", async () => {
         const cases = [
-          [{ Edit1: "205", ComboBox1: "55", ComboBox3: "16", Edit2: "195", ComboBox2: "65", ComboBox4: "15" }, "rgb(0, 0, 255)", "約 0.41%　大きいです"],
-          [{ Edit1: "195", ComboBox1: "65", ComboBox3: "15", Edit2: "205", ComboBox2: "55", ComboBox4: "16" }, "rgb(255, 0, 0)", "約 0.41%　小さいです"],
-          [{ Edit1: "195", ComboBox1: "65", ComboBox3: "15", Edit2: "195", ComboBox2: "65", ComboBox4: "15" }, "rgb(0, 0, 0)", "同じです"],
+          [
+            {
+              Edit1: "205",
+              ComboBox1: "55",
+              ComboBox3: "16",
+              Edit2: "195",
+              ComboBox2: "65",
+              ComboBox4: "15",
+            },
+            "rgb(0, 0, 255)",
+            "約 0.41%　大きいです",
+          ],
+          [
+            {
+              Edit1: "195",
+              ComboBox1: "65",
+              ComboBox3: "15",
+              Edit2: "205",
+              ComboBox2: "55",
+              ComboBox4: "16",
+            },
+            "rgb(255, 0, 0)",
+            "約 0.41%　小さいです",
+          ],
+          [
+            {
+              Edit1: "195",
+              ComboBox1: "65",
+              ComboBox3: "15",
+              Edit2: "195",
+              ComboBox2: "65",
+              ComboBox4: "15",
+            },
+            "rgb(0, 0, 0)",
+            "同じです",
+          ],
         ];
         const page = await openPage(browser, windowPage);
         for (const [set, colour, message] of cases) {
@@ -148,11 +228,12 @@ for (const name of browserNames) {
         const page = await openPage(browser, windowPage);
         await typeWorkedExample(page);
         const before = await shown(page);
-        const state = () => page.evaluate(() => ({
-          visible: !document.getElementById("Panel1").hidden,
-          width: document.getElementById("Form1").offsetWidth,
-          height: document.getElementById("Form1").offsetHeight,
-        }));
+        const state = () =>
+          page.evaluate(() => ({
+            visible: !document.getElementById("Panel1").hidden,
+            width: document.getElementById("Form1").offsetWidth,
+            height: document.getElementById("Form1").offsetHeight,
+          }));
         await page.click("#Button1");
         assert.deepEqual(await state(), { visible: true, width: 369, height: 217 });
         const memo = await page.$eval("#Memo1", (memo) => [memo.readOnly, memo.value.split("\n")]);
@@ -174,12 +255,17 @@ for (const name of browserNames) {
     describe("the 詳細 section", () => {
       it("shows the full report of the two sizes, or what is wrong with a size", async () => {
         const page = await openPage(browser, windowPage);
-        const section = () => page.evaluate(() => ({
-          open: document.getElementById("Details").open,
-          captions: [...document.querySelectorAll("#DetailsBody caption")].map((caption) => caption.textContent),
-          rows: [...document.querySelectorAll("#DetailsBody tr")].map((row) => [...row.cells].map((cell) => cell.textContent)),
-          text: document.getElementById("DetailsBody").textContent,
-        }));
+        const section = () =>
+          page.evaluate(() => ({
+            open: document.getElementById("Details").open,
+            captions: [...document.querySelectorAll("#DetailsBody caption")].map(
+              (caption) => caption.textContent,
+            ),
+            rows: [...document.querySelectorAll("#DetailsBody tr")].map((row) =>
+              [...row.cells].map((cell) => cell.textContent),
+            ),
+            text: document.getElementById("DetailsBody").textContent,
+          }));
         assert.match((await section()).text, /タイヤ幅を入力/);
         await page.click("#Details summary");
         await typeWorkedExample(page);
@@ -188,10 +274,22 @@ for (const name of browserNames) {
         assert.equal(report.captions.length, 4);
         const row = (caption) => report.rows.find((cells) => cells[0] === caption);
         assert.deepEqual(row("サイズ"), ["サイズ", "195/65R15", "205/55R16", ""]);
-        assert.deepEqual(row("タイヤ外径 (mm)"), ["タイヤ外径 (mm)", "634.5", "631.9", "-2.6（-0.41%）"]);
-        assert.deepEqual(row("サイドウォール高さ (mm)"), ["サイドウォール高さ (mm)", "126.75", "112.75", "-14"]);
+        assert.deepEqual(row("タイヤ外径 (mm)"), [
+          "タイヤ外径 (mm)",
+          "634.5",
+          "631.9",
+          "-2.6（-0.41%）",
+        ]);
+        assert.deepEqual(row("サイドウォール高さ (mm)"), [
+          "サイドウォール高さ (mm)",
+          "126.75",
+          "112.75",
+          "-14",
+        ]);
         assert.deepEqual(row("100"), ["100", "99.59"]); // the speedometer table
-        assert.ok(report.rows.some((cells) => cells[0] === "2007年1月1日以降" && cells[2] === "適合"));
+        assert.ok(
+          report.rows.some((cells) => cells[0] === "2007年1月1日以降" && cells[2] === "適合"),
+        );
         // The sizes are those the window read: its integer width, whatever the size grammar says.
         for (const [width, size, diameter] of [
           ["12", "12/55R16", "419.6"],
@@ -199,15 +297,21 @@ for (const name of browserNames) {
           ["+205", "205/55R16", "631.9"],
         ]) {
           assert.equal((await fill(page, { Edit2: width })).Edit4, diameter, width);
-          assert.equal((await section()).rows.find((cells) => cells[0] === "サイズ")[2], size, width);
+          assert.equal(
+            (await section()).rows.find((cells) => cells[0] === "サイズ")[2],
+            size,
+            width,
+          );
         }
         // While the window shows an error, a short note and no report of a size it never read.
         await fill(page, { Edit2: "２０５" });
         await page.click("#ErrorOK");
-        assert.equal((await section()).text, "ウィンドウのエラーを直すと、ここに詳しい比較が出ます。");
+        assert.equal(
+          (await section()).text,
+          "ウィンドウのエラーを直すと、ここに詳しい比較が出ます。",
+        );
         await page.close();
       });
-
     });
 
     describe("errors", () => {
@@ -218,7 +322,9 @@ for (const name of browserNames) {
           edit.value = "9".repeat(1 << 20);
           edit.dispatchEvent(new Event("input", { bubbles: true }));
           const data = new DataTransfer();
-          document.getElementById("ErrorOK").dispatchEvent(new ClipboardEvent("copy", { clipboardData: data, bubbles: true }));
+          document
+            .getElementById("ErrorOK")
+            .dispatchEvent(new ClipboardEvent("copy", { clipboardData: data, bubbles: true }));
           return {
             message: document.getElementById("ErrorMessage").textContent,
             bottom: document.getElementById("ErrorBox").getBoundingClientRect().bottom,
@@ -248,7 +354,13 @@ for (const name of browserNames) {
           message: document.getElementById("ErrorMessage").textContent,
           focus: document.activeElement.id,
         }));
-        assert.deepEqual(box, { open: true, modal: true, caption: "Tavrino", message: expected.error.shown, focus: "ErrorOK" });
+        assert.deepEqual(box, {
+          open: true,
+          modal: true,
+          caption: "Tavrino",
+          message: expected.error.shown,
+          focus: "ErrorOK",
+        });
         assert.equal(box.message, "'1x' は整数ではありません.");
 
         // While the box is open nothing else on the page changes: keys, clicks, nor a change
@@ -270,7 +382,13 @@ for (const name of browserNames) {
           focus: document.activeElement.id,
           open: document.getElementById("ErrorBox").open,
         }));
-        assert.deepEqual(inert, { edit1: "1x", edit2: "", list: "80", focus: "ErrorOK", open: true });
+        assert.deepEqual(inert, {
+          edit1: "1x",
+          edit2: "",
+          list: "80",
+          focus: "ErrorOK",
+          open: true,
+        });
 
         await page.keyboard.press("Enter");
         const afterwards = await page.evaluate(() => ({
@@ -287,12 +405,22 @@ for (const name of browserNames) {
 
       it("keeps what the pass wrote before the error, and the earlier size message", async () => {
         const page = await openPage(browser, windowPage);
-        await fill(page, { Edit1: "195", ComboBox1: "65", ComboBox3: "15", Edit2: "205", ComboBox2: "55", ComboBox4: "16", Edit13: "1000" });
+        await fill(page, {
+          Edit1: "195",
+          ComboBox1: "65",
+          ComboBox3: "15",
+          Edit2: "205",
+          ComboBox2: "55",
+          ComboBox4: "16",
+          Edit13: "1000",
+        });
         await fill(page, { Edit5: "0" });
         const result = await shown(page);
         assert.equal(result.error, "0 による浮動小数点数除算.");
-        assert.deepEqual([result.Edit3, result.Edit15, result.Edit7, result.Edit6, result.colour],
-          ["634.5", "995.9", "", "約 0.41%　小さいです", "rgb(255, 0, 0)"]);
+        assert.deepEqual(
+          [result.Edit3, result.Edit15, result.Edit7, result.Edit6, result.colour],
+          ["634.5", "995.9", "", "約 0.41%　小さいです", "rgb(255, 0, 0)"],
+        );
         await page.close();
       });
     });
@@ -301,7 +429,7 @@ for (const name of browserNames) {
       // Seeded, so a failure repeats.
       function* generatedSets(count) {
         let seed = 20261216;
-        const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
+        const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
         const pick = (pool) => pool[Math.floor(random() * pool.length)];
         // The tricky texts the process tests use too; the lists offer only their own items.
         const { widths, readings, litres, aspects, wheels } = JSON.parse(
@@ -309,9 +437,15 @@ for (const name of browserNames) {
         );
         for (let i = 0; i < count; ++i) {
           yield {
-            Edit1: pick(widths), ComboBox1: pick(aspects), ComboBox3: pick(wheels),
-            Edit2: pick(widths), ComboBox2: pick(aspects), ComboBox4: pick(wheels),
-            Edit8: pick(readings), Edit13: pick(readings), Edit5: pick(litres),
+            Edit1: pick(widths),
+            ComboBox1: pick(aspects),
+            ComboBox3: pick(wheels),
+            Edit2: pick(widths),
+            ComboBox2: pick(aspects),
+            ComboBox4: pick(wheels),
+            Edit8: pick(readings),
+            Edit13: pick(readings),
+            Edit5: pick(litres),
           };
         }
       }
@@ -340,8 +474,15 @@ for (const name of browserNames) {
           expected.error = answer.error ? answer.error.shown : null;
           assert.deepEqual(seen[i], expected, `field set ${i + 1}: ${JSON.stringify(lines[i])}`);
         });
-        assert.deepEqual([...kinds].sort(), ["EConvertError", "EInvalidOp", "EOverflow", "EVariantOverflowError",
-          "EVariantTypeCastError", "EZeroDivide", "none"]);
+        assert.deepEqual([...kinds].sort(), [
+          "EConvertError",
+          "EInvalidOp",
+          "EOverflow",
+          "EVariantOverflowError",
+          "EVariantTypeCastError",
+          "EZeroDivide",
+          "none",
+        ]);
         await page.close();
       });
     });
@@ -377,18 +518,28 @@ describe("the window's page in Chromium", () => {
         const page = await context.newPage();
         await page.setRequestInterception(true);
         page.on("request", (request) =>
-          request.url().endsWith(`/${missing}`) ? request.respond({ status: 404, body: "" }) : request.continue(),
+          request.url().endsWith(`/${missing}`)
+            ? request.respond({ status: 404, body: "" })
+            : request.continue(),
         );
         await page.goto(windowPage);
-        await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));
+        await page.waitForFunction(
+          () => !document.getElementById("Form1").hasAttribute("aria-busy"),
+        );
         const state = await page.evaluate(() => ({
-          message: document.getElementById("LoadError").hidden ? null : document.getElementById("LoadError").textContent,
+          message: document.getElementById("LoadError").hidden
+            ? null
+            : document.getElementById("LoadError").textContent,
           role: document.getElementById("LoadError").getAttribute("role"),
           details: document.getElementById("Details").hidden,
         }));
         assert.deepEqual(
           state,
-          { message: "計算機を読み込めませんでした。ページを再読み込みしてください。", role: "alert", details: true },
+          {
+            message: "計算機を読み込めませんでした。ページを再読み込みしてください。",
+            role: "alert",
+            details: true,
+          },
           missing,
         );
         await context.close();
@@ -412,7 +563,9 @@ describe("the window's page in Chromium", () => {
         const session = await page.createCDPSession();
         await session.send("Emulation.setLocaleOverride", { locale });
         await page.goto(windowPage + query, { waitUntil: "load" });
-        await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));
+        await page.waitForFunction(
+          () => !document.getElementById("Form1").hasAttribute("aria-busy"),
+        );
         await fill(page, standard);
         assert.equal((await shown(page)).Edit3, expected);
         // Reading follows the same separator: the other one is no number.
@@ -429,7 +582,9 @@ describe("the window's page in Chromium", () => {
       await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
         if (!navigator.serviceWorker.controller) {
-          await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+          await new Promise((resolve) =>
+            navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }),
+          );
         }
       });
       await page.setOfflineMode(true);
@@ -437,7 +592,9 @@ describe("the window's page in Chromium", () => {
       await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));
       await typeWorkedExample(page);
       assert.equal((await shown(page)).Edit7, "24.89");
-      const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
+      const manifest = await page.evaluate(async () =>
+        (await fetch("manifest.webmanifest")).json(),
+      );
       assert.equal(manifest.display, "standalone");
       await page.close();
     });
@@ -446,23 +603,24 @@ describe("the window's page in Chromium", () => {
   describe("the window font", () => {
     // How the window face draws each character the page holds, one at a time: its width, and
     // whether it is the box drawn for a character no face has (a code point of private use).
-    const characterGlyphs = (page) => page.evaluate(async () => {
-      await document.fonts.ready;
-      const context = document.createElement("canvas").getContext("2d");
-      context.font = '12px "Tavrino Gothic"';
-      const drawing = (character) => {
-        context.clearRect(0, 0, 32, 32);
-        context.fillText(character, 0, 16);
-        return context.getImageData(0, 0, 32, 32).data.join();
-      };
-      const noGlyph = drawing("\u{10FFFD}");
-      const characters = [...new Set(document.body.textContent.replace(/\s/g, ""))].sort();
-      return characters.map((character) => ({
-        character,
-        width: context.measureText(character).width,
-        missing: drawing(character) === noGlyph,
-      }));
-    });
+    const characterGlyphs = (page) =>
+      page.evaluate(async () => {
+        await document.fonts.ready;
+        const context = document.createElement("canvas").getContext("2d");
+        context.font = '12px "Tavrino Gothic"';
+        const drawing = (character) => {
+          context.clearRect(0, 0, 32, 32);
+          context.fillText(character, 0, 16);
+          return context.getImageData(0, 0, 32, 32).data.join();
+        };
+        const noGlyph = drawing("\u{10FFFD}");
+        const characters = [...new Set(document.body.textContent.replace(/\s/g, ""))].sort();
+        return characters.map((character) => ({
+          character,
+          width: context.measureText(character).width,
+          missing: drawing(character) === noGlyph,
+        }));
+      });
 
     it("draws every character of the page from the subset where no Japanese face is installed", async () => {
       const installed = await openPage(browser, windowPage);
@@ -472,22 +630,39 @@ describe("the window's page in Chromium", () => {
       // A font configuration that knows only the Latin DejaVu faces.
       const folder = mkdtempSync(join(tmpdir(), "tavrino-fonts-"));
       const config = join(folder, "fonts.conf");
-      writeFileSync(config, `<?xml version="1.0"?>
+      writeFileSync(
+        config,
+        `<?xml version="1.0"?>
   <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
   <fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>${folder}</cachedir></fontconfig>
-  `);
+  `,
+      );
       const bare = await launch({ FONTCONFIG_FILE: config });
       try {
         const page = await openPage(bare, windowPage);
-        const fetched = await page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
-        assert.ok(fetched.some((name) => name.endsWith("/ipagp-subset.woff2")), fetched.join(" "));
+        const fetched = await page.evaluate(() =>
+          performance.getEntriesByType("resource").map((entry) => entry.name),
+        );
+        assert.ok(
+          fetched.some((name) => name.endsWith("/ipagp-subset.woff2")),
+          fetched.join(" "),
+        );
         const glyphs = await characterGlyphs(page);
-        assert.deepEqual(glyphs.map((glyph) => glyph.character), expected.map((glyph) => glyph.character));
-        assert.deepEqual(glyphs.filter((glyph) => glyph.missing).map((glyph) => glyph.character), []);
+        assert.deepEqual(
+          glyphs.map((glyph) => glyph.character),
+          expected.map((glyph) => glyph.character),
+        );
+        assert.deepEqual(
+          glyphs.filter((glyph) => glyph.missing).map((glyph) => glyph.character),
+          [],
+        );
         // One from a Latin face would stand several pixels narrower or wider; the web font's
         // advances are whole pixels, rounded either way.
         for (const [index, { character, width }] of glyphs.entries()) {
-          assert.ok(Math.abs(width - expected[index].width) < 1, `${character}: ${width} against ${expected[index].width}`);
+          assert.ok(
+            Math.abs(width - expected[index].width) < 1,
+            `${character}: ${width} against ${expected[index].width}`,
+          );
         }
       } finally {
         await bare.close();
@@ -499,25 +674,43 @@ describe("the window's page in Chromium", () => {
   describe("layout", () => {
     // Every box of the window: no two labels, edits, lists or buttons may overlap, and none may
     // leave the screen.
-    const boxes = (page) => page.evaluate(() =>
-      [...document.querySelectorAll("#Form1 > span, #Form1 > input, #Form1 > select, #Form1 > button")].map((element) => {
-        const { left, top, right, bottom } = element.getBoundingClientRect();
-        return { id: element.id, left, top, right, bottom };
-      }));
+    const boxes = (page) =>
+      page.evaluate(() =>
+        [
+          ...document.querySelectorAll(
+            "#Form1 > span, #Form1 > input, #Form1 > select, #Form1 > button",
+          ),
+        ].map((element) => {
+          const { left, top, right, bottom } = element.getBoundingClientRect();
+          return { id: element.id, left, top, right, bottom };
+        }),
+      );
 
     it("scales the window to the full width of a 390 x 844 phone screen", async () => {
-      const page = await openPage(browser, windowPage, { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
-      const form = await page.$eval("#Form1", (element) => element.getBoundingClientRect().toJSON());
+      const page = await openPage(browser, windowPage, {
+        width: 390,
+        height: 844,
+        isMobile: true,
+        hasTouch: true,
+        deviceScaleFactor: 2,
+      });
+      const form = await page.$eval("#Form1", (element) =>
+        element.getBoundingClientRect().toJSON(),
+      );
       assert.ok(Math.abs(form.left) < 0.5 && Math.abs(form.width - 390) < 1, JSON.stringify(form));
       const all = await boxes(page);
       for (const box of all) {
-        assert.ok(box.left >= -0.5 && box.right <= 390.5 && box.bottom <= form.bottom + 0.5, `${box.id} clipped`);
+        assert.ok(
+          box.left >= -0.5 && box.right <= 390.5 && box.bottom <= form.bottom + 0.5,
+          `${box.id} clipped`,
+        );
       }
       // The design lets a unit label touch its list by one pixel; nothing overlaps by more.
       const allowed = (form.width / 361) * 1 + 0.5;
       for (const [i, a] of all.entries()) {
         for (const b of all.slice(i + 1)) {
-          const overlap = Math.min(a.right, b.right) - Math.max(a.left, b.left) > allowed &&
+          const overlap =
+            Math.min(a.right, b.right) - Math.max(a.left, b.left) > allowed &&
             Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > allowed;
           assert.ok(!overlap, `${a.id} overlaps ${b.id}`);
         }
@@ -532,7 +725,9 @@ describe("the window's page in Chromium", () => {
 
     it("stands at its designed size, centred, on a desktop", async () => {
       const page = await openPage(browser, windowPage, { width: 1280, height: 800 });
-      const form = await page.$eval("#Form1", (element) => element.getBoundingClientRect().toJSON());
+      const form = await page.$eval("#Form1", (element) =>
+        element.getBoundingClientRect().toJSON(),
+      );
       assert.deepEqual([form.width, form.height], [361, 217]);
       assert.ok(Math.abs(form.left - (1280 - 361) / 2) <= 1);
       await page.close();
@@ -547,10 +742,13 @@ async function fill(page, set) {
     let last = null;
     for (const [id, text] of entries) {
       last = document.getElementById(id);
-      if (last.tagName === "SELECT") last.selectedIndex = [...last.options].findIndex((option) => option.text === text);
+      if (last.tagName === "SELECT")
+        last.selectedIndex = [...last.options].findIndex((option) => option.text === text);
       else last.value = text;
     }
-    last.dispatchEvent(new Event(last.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
+    last.dispatchEvent(
+      new Event(last.tagName === "SELECT" ? "change" : "input", { bubbles: true }),
+    );
   }, Object.entries(set));
   return shown(page);
 }

@@ -1,5 +1,7 @@
 // Runs the built tavrino-cli as a process, the way scripts and other tools use it: what the
 // process adds to the front ends' code is its arguments, its streams and its exit status.
+#include "calc/field_set.h"
+#include "calc/list_items.h"
 #include "cli/exit_status.h"
 #include "cli/tyre_report.h"
 #include "numtext/decimal_separator.h"
@@ -13,7 +15,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -36,6 +37,16 @@ std::string slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// ctest runs these tests side by side, and other build trees may run them too: each run of
+// each test gets files of its own, named from this.
+std::string base() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = ::testing::TempDir() + "tavrino_cli_" + std::to_string(getpid()) + "_" +
+                       test->test_suite_name() + "_" + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+}
+
 // Where the tool's standard output goes.
 enum class Sink {
     file,
@@ -48,14 +59,8 @@ enum class Sink {
 // `from`, when given, is standard input's redirection in place of `input`: "</", "<&-".
 Outcome run(const std::string& arguments, const std::string& input = "", Sink sink = Sink::file,
             const std::string& from = "") {
-    // ctest runs these tests side by side, and other build trees may run them too: each run of
-    // each test gets files of its own.
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string base = ::testing::TempDir() + "tavrino_cli_" + std::to_string(getpid()) + "_" +
-                       test->test_suite_name() + "_" + test->name();
-    std::replace(base.begin(), base.end(), '/', '_');
-    const std::string in = base + ".in", out = base + ".out", err = base + ".err",
-                      statusFile = base + ".status";
+    const std::string in = base() + ".in", out = base() + ".out", err = base() + ".err",
+                      statusFile = base() + ".status";
     std::ofstream(in, std::ios::binary) << input;
     const std::string tool = std::string("LC_ALL=C ") + TAVRINO_CLI_LAUNCHER + " '" + TAVRINO_CLI +
                              "' " + arguments + " " + (from.empty() ? "<'" + in + "'" : from) +
@@ -118,41 +123,37 @@ TEST(CliProcess, DecimalSeparatorOverridesTheLocale) {
     EXPECT_EQ(nlohmann::json::parse(result.out)["Edit3"], "634,5");
 }
 
-// A few hundred field sets generated from the tricky texts the browser tests use too, good and
-// bad: one answer line for every input line.
+// A few hundred field sets from the generator the browser tests and the comparisons between
+// builds use too, good and bad: one answer line for every input line.
 TEST(CliProcess, BatchAnswersEveryLineOfAMixedInput) {
-    const auto tricky =
-        nlohmann::json::parse(slurp(TAVRINO_SOURCE_DIR "/tests/support/tricky_texts.json"));
-    const auto pool = [&](const char* kind) {
-        return tricky[kind].get<std::vector<std::string>>();
-    };
-    const auto widths = pool("widths"), readings = pool("readings"), litres = pool("litres"),
-               junk = pool("junkLines"), notItems = pool("notListItems");
-    auto aspects = pool("aspects"), wheels = pool("wheels");
-    aspects.insert(aspects.end(), notItems.begin(), notItems.end());
-    wheels.insert(wheels.end(), notItems.begin(), notItems.end());
-    std::mt19937 random(20261215);
-    const auto pick = [&](const auto& pool) { return pool[random() % pool.size()]; };
-
-    std::string input;
+    const std::string cases = base() + ".cases";
+    const std::string generate = std::string(TAVRINO_CLI_LAUNCHER) + " '" +
+                                 TAVRINO_FIELD_SET_CASES + "' --bad-lines 400 20261215 >'" + cases +
+                                 "'";
+    ASSERT_EQ(std::system(generate.c_str()), 0);
+    const std::string input = slurp(cases);
+    std::remove(cases.c_str());
+    const auto junk = nlohmann::json::parse(
+                          slurp(TAVRINO_SOURCE_DIR "/tests/support/tricky_texts.json"))["junkLines"]
+                          .get<std::vector<std::string>>();
+    // Bad: a line that is not a field set, or one whose list holds no such item.
     std::vector<bool> expectBad;
-    for (int i = 0; i < 400; ++i) {
-        if (random() % 8 == 0) {
-            input += std::string(pick(junk)) + "\n";
+    for (const std::string& line : lines(input)) {
+        if (std::find(junk.begin(), junk.end(), line) != junk.end()) {
             expectBad.push_back(true);
             continue;
         }
-        const std::string aspect = pick(aspects), wheel = pick(wheels);
-        nlohmann::json line = {{"Edit1", pick(widths)},   {"Edit2", pick(widths)},
-                               {"ComboBox1", aspect},     {"ComboBox4", wheel},
-                               {"Edit8", pick(readings)}, {"Edit13", pick(readings)},
-                               {"Edit5", pick(litres)}};
-        input += line.dump() + "\n";
-        const auto listed = [](const auto& items, const std::string& item) {
-            return std::find(items.begin(), items.end(), item) != items.end();
-        };
-        expectBad.push_back(!listed(pool("aspects"), aspect) || !listed(pool("wheels"), wheel));
+        bool bad = false;
+        const auto set = nlohmann::json::parse(line);
+        for (const auto& [name, text] : set.items()) {
+            const auto field = tavrino::calc::fieldNamed(name);
+            const auto list = tavrino::calc::listOf(*field);
+            bad = bad || (list && !list->holds(text.get<std::string>()));
+        }
+        expectBad.push_back(bad);
     }
+    ASSERT_EQ(expectBad.size(), 400u);
+    ASSERT_NE(std::count(expectBad.begin(), expectBad.end(), true), 0);
 
     const Outcome result = run("--batch", input);
     EXPECT_EQ(result.status, 1) << result.err;

@@ -4,7 +4,7 @@
 // reload without network, the font and the phone layout.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -13,6 +13,9 @@ import { browserNames, launch, openPage, serve, typeWorkedExample } from "./brow
 const cli =
   process.env.TAVRINO_CLI ??
   new URL("../../build/default/cli/tavrino-cli", import.meta.url).pathname;
+const fieldSetCases =
+  process.env.TAVRINO_FIELD_SET_CASES ??
+  new URL("../../build/default/tests/compare/field_set_cases", import.meta.url).pathname;
 const artefacts =
   process.env.TAVRINO_TEST_ARTEFACTS ?? new URL("../../build/web-test/", import.meta.url).pathname;
 const outputs = ["Edit3", "Edit4", "Edit6", "Edit10", "Edit15", "Edit7"];
@@ -426,28 +429,17 @@ for (const name of browserNames) {
     });
 
     describe("against tavrino-cli --batch", () => {
-      // Seeded, so a failure repeats.
-      function* generatedSets(count) {
-        let seed = 20261216;
-        const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
-        const pick = (pool) => pool[Math.floor(random() * pool.length)];
-        // The tricky texts the process tests use too; the lists offer only their own items.
-        const { widths, readings, litres, aspects, wheels } = JSON.parse(
-          readFileSync(new URL("../support/tricky_texts.json", import.meta.url), "utf8"),
-        );
-        for (let i = 0; i < count; ++i) {
-          yield {
-            Edit1: pick(widths),
-            ComboBox1: pick(aspects),
-            ComboBox3: pick(wheels),
-            Edit2: pick(widths),
-            ComboBox2: pick(aspects),
-            ComboBox4: pick(wheels),
-            Edit8: pick(readings),
-            Edit13: pick(readings),
-            Edit5: pick(litres),
-          };
-        }
+      // The field sets of the generator the process tests and the comparisons between builds
+      // use too, every control holding a text; seeded, so a failure repeats.
+      function generatedSets(count) {
+        const run = spawnSync(fieldSetCases, ["--every-field", String(count), "20261216"], {
+          encoding: "utf8",
+        });
+        assert.equal(run.status, 0, run.stderr);
+        return run.stdout
+          .trimEnd()
+          .split("\n")
+          .map((line) => JSON.parse(line));
       }
 
       it("shows the same texts, colours and error boxes byte for byte", async () => {

@@ -34,6 +34,7 @@ echo "== $(basename "$deb")"
 dpkg-deb -f "$deb" Package Version Architecture Depends Recommends
 
 expected=(./usr/bin/tavrino-cli ./usr/share/doc/tavrino/README.md ./usr/share/doc/tavrino/docs/CLI.md
+    ./usr/share/doc/tavrino/docs/RULES.md ./usr/share/doc/tavrino/docs/SCREEN_READER.md
     ./usr/share/doc/tavrino/copyright)
 if [ "$with_window" = ON ]; then
     expected+=(

@@ -2,8 +2,8 @@
 // that is read lies in the ranges, reads back the same from its normalised form, and its report
 // and the finder around it run.
 #include "fuzz/fuzz_check.h"
+#include "numtext/utf8.h"
 #include "tyre/alternatives.h"
-#include "tyre/full_width.h"
 #include "tyre/input_error.h"
 #include "tyre/report.h"
 #include "tyre/size.h"
@@ -16,15 +16,6 @@ namespace {
 
 using tavrino::fuzz::check;
 namespace tyre = tavrino::tyre;
-
-bool isUtf8(std::string_view text) {
-    try {
-        tyre::foldFullWidth(text, "");
-        return true;
-    } catch (const tyre::InputError&) {
-        return false;
-    }
-}
 
 } // namespace
 
@@ -57,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(found.inspection_pass, "finder lists only sizes that pass", text);
         }
     } catch (const tyre::InputError& error) {
-        check(isUtf8(error.what()), "message is UTF-8", error.what());
+        check(!tavrino::numtext::utf8::findFault(error.what()), "message is UTF-8", error.what());
     }
     return 0;
 }

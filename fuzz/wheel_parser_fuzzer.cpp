@@ -2,7 +2,7 @@
 // UTF-8; a wheel that is read lies in the ranges, reads back the same from its normalised form,
 // and its change against a standard wheel gives finite figures on tenths of a mm.
 #include "fuzz/fuzz_check.h"
-#include "tyre/full_width.h"
+#include "numtext/utf8.h"
 #include "tyre/input_error.h"
 #include "tyre/size.h"
 #include "tyre/wheel.h"
@@ -18,15 +18,6 @@ namespace {
 
 using tavrino::fuzz::check;
 namespace tyre = tavrino::tyre;
-
-bool isUtf8(std::string_view text) {
-    try {
-        tyre::foldFullWidth(text, "");
-        return true;
-    } catch (const tyre::InputError&) {
-        return false;
-    }
-}
 
 bool onTenths(double mm) {
     return std::isfinite(mm) && std::round(mm * 10) / 10 == mm;
@@ -59,14 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "the verdict is the rule's", text);
         tyre::wheelTables(change);
     } catch (const tyre::InputError& error) {
-        check(isUtf8(error.what()), "message is UTF-8", error.what());
+        check(!tavrino::numtext::utf8::findFault(error.what()), "message is UTF-8", error.what());
     }
     try {
         const double gap = tyre::parseClearance(text);
         check(std::fabs(gap) <= 200 && onTenths(gap) && !(gap == 0 && std::signbit(gap)),
               "gap within the range, in tenths", text);
     } catch (const tyre::InputError& error) {
-        check(isUtf8(error.what()), "message is UTF-8", error.what());
+        check(!tavrino::numtext::utf8::findFault(error.what()), "message is UTF-8", error.what());
     }
     return 0;
 }

@@ -112,3 +112,15 @@ export async function typeWorkedExample(page) {
     await page.keyboard.type(text);
   }
 }
+
+// Resolves once the page's service worker controls it, so that it answers a reload offline.
+export async function controlledByServiceWorker(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) =>
+        navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }),
+      );
+    }
+  });
+}

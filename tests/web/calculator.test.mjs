@@ -7,7 +7,7 @@ import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
-import { browserNames, launch, serve } from "./browser.mjs";
+import { browserNames, controlledByServiceWorker, launch, serve } from "./browser.mjs";
 
 const cli =
   process.env.TAVRINO_CLI ??
@@ -679,14 +679,7 @@ describe("the calculator in Chromium", () => {
 
   it("works after a reload with the network switched off", async () => {
     const page = await open(browser, server.url);
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((resolve) =>
-          navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }),
-        );
-      }
-    });
+    await controlledByServiceWorker(page);
     await page.setOfflineMode(true);
     await page.goto(server.url + query(workedExample), { waitUntil: "load" });
     await page.waitForFunction(ready);

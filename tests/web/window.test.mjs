@@ -8,7 +8,14 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { browserNames, launch, openPage, serve, typeWorkedExample } from "./browser.mjs";
+import {
+  browserNames,
+  controlledByServiceWorker,
+  launch,
+  openPage,
+  serve,
+  typeWorkedExample,
+} from "./browser.mjs";
 
 const cli =
   process.env.TAVRINO_CLI ??
@@ -571,14 +578,7 @@ describe("the window's page in Chromium", () => {
   describe("offline", () => {
     it("works after a reload with the network switched off", async () => {
       const page = await openPage(browser, windowPage);
-      await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller) {
-          await new Promise((resolve) =>
-            navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }),
-          );
-        }
-      });
+      await controlledByServiceWorker(page);
       await page.setOfflineMode(true);
       await page.reload({ waitUntil: "load" });
       await page.waitForFunction(() => !document.getElementById("Form1").hasAttribute("aria-busy"));

@@ -463,8 +463,6 @@
     if (inputs.some((input) => input.value !== "")) showErrors();
     if (finder.open) showFinder();
     form.dataset.ready = "";
-    // Keeping the files for offline use fetches them again: only once the calculator is ready.
-    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
   }
 
   function showLoadError() {
@@ -493,4 +491,10 @@
   }
   if (inputs.some((input) => input.value !== "")) load();
   else form.addEventListener("focusin", load, { once: true });
+
+  // Every visit keeps the files for offline use, whether or not it computed anything; fetching
+  // them again waits until the page has loaded.
+  if ("serviceWorker" in navigator) {
+    addEventListener("load", () => navigator.serviceWorker.register("sw.js"), { once: true });
+  }
 })();

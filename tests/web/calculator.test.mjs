@@ -677,8 +677,11 @@ describe("the calculator in Chromium", () => {
     await page.close();
   });
 
-  it("works after a reload with the network switched off", async () => {
-    const page = await open(browser, server.url);
+  it("works offline after a first visit that computed nothing", async () => {
+    // A context of its own: no service worker that an earlier test registered.
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(server.url, { waitUntil: "load" });
     await controlledByServiceWorker(page);
     await page.setOfflineMode(true);
     await page.goto(server.url + query(workedExample), { waitUntil: "load" });
@@ -686,6 +689,6 @@ describe("the calculator in Chromium", () => {
     assert.equal((await results(page)).economy, "24.89");
     await page.goto(`${server.url}window.html`, { waitUntil: "load" });
     assert.ok(await page.evaluate(() => document.getElementById("Form1") !== null));
-    await page.close();
+    await context.close();
   });
 });

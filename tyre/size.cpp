@@ -88,10 +88,13 @@ int number(std::string_view digits) {
         "（例 " + example + "）");
 }
 
+// `number` and the bounds are counted in 1/scale of the unit (tenths of an inch: 10), so that
+// 60.5 lies beyond 60; the message gives the bounds in whole units.
 void requireRange(TextReader& reader, const std::string& caption, const std::string& value,
-                  int number, int low, int high, const char* unit) {
+                  int number, int low, int high, const char* unit, int scale = 1) {
     if (number < low || number > high) {
-        reader.fail(caption + " " + value + unit + "は範囲外です" + rangeText(low, high));
+        reader.fail(caption + " " + value + unit + "は範囲外です" +
+                    rangeText(low / scale, high / scale));
     }
 }
 
@@ -184,8 +187,8 @@ void readFlotation(TextReader& reader, Size& size, std::string_view whole) {
         tenths += fraction[0] - '0';
         shown += "." + std::string(fraction);
     }
-    requireRange(reader, "外径", shown, tenths / 10, smallestFlotationDiameter / 10,
-                 largestFlotationDiameter / 10, " インチ");
+    requireRange(reader, "外径", shown, tenths, smallestFlotationDiameter, largestFlotationDiameter,
+                 " インチ", 10);
     reader.skip(); // the "x"
     const std::string_view inches = reader.digits();
     if (inches.empty()) {
@@ -203,8 +206,8 @@ void readFlotation(TextReader& reader, Size& size, std::string_view whole) {
         hundredths += (fraction[0] - '0') * 10 + (fraction.size() == 2 ? fraction[1] - '0' : 0);
         width += "." + std::string(fraction);
     }
-    requireRange(reader, "タイヤ幅", width, hundredths / 100, narrowestFlotationWidth / 100,
-                 widestFlotationWidth / 100, " インチ");
+    requireRange(reader, "タイヤ幅", width, hundredths, narrowestFlotationWidth,
+                 widestFlotationWidth, " インチ", 100);
     size.form = SizeForm::Flotation;
     size.flotation_diameter_tenths = tenths;
     size.flotation_width_hundredths = hundredths;

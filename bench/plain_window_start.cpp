@@ -1,6 +1,7 @@
 // A plain Qt window with the calculator's widgets, places, lists and face, started as a whole
 // process and ended at its first paint: what bench/window-start compares the window's start
 // with. The face is the first argument (the one the window picks on this machine).
+#include "bench/first_paint.h"
 #include "calc/field_set.h"
 #include "calc/list_items.h"
 #include "design/disclaimer_text.h"
@@ -20,16 +21,6 @@ namespace {
 
 using tavrino::design::ControlDesign;
 using tavrino::design::ControlKind;
-
-class FirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        // Quit once the painted window has been put on the screen.
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        return false;
-    }
-};
 
 QString qText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -42,16 +42,9 @@ function batch(sets, separator = ".") {
 }
 
 // What the page shows: the outputs, the colour of Edit6 and the open error box, if any.
-function shown(page) {
-  return page.evaluate((ids) => {
-    const box = document.getElementById("ErrorBox");
-    const values = Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value]));
-    return {
-      ...values,
-      colour: getComputedStyle(document.getElementById("Edit6")).color,
-      error: box.open ? document.getElementById("ErrorMessage").textContent : null,
-    };
-  }, outputs);
+async function shown(page) {
+  const [{ result }] = await page.evaluate(passesInPage, [{}], outputs, false);
+  return result;
 }
 
 let server;
@@ -451,19 +444,20 @@ for (const name of browserNames) {
 
       it("shows the same texts, colours and error boxes byte for byte", async () => {
         const page = await openPage(browser, windowPage);
-        const lines = [];
-        const seen = [];
-        let previous = { Edit6: "", Edit6Color: "clWindowText" };
-        for (const set of generatedSets(400)) {
-          // The pass leaves Edit6 as an earlier pass wrote it, so the tool starts from the same.
-          lines.push({ ...set, ...previous });
-          const result = await fill(page, set);
-          // The size message's colour by its name, as the tool gives it.
-          const colour = await page.$eval("#Edit6", (edit) => edit.className || "clWindowText");
-          seen.push({ ...result, colour });
-          if (result.error !== null) await page.click("#ErrorOK");
-          previous = { Edit6: result.Edit6, Edit6Color: colour };
-        }
+        const sets = generatedSets(400);
+        const passes = await page.evaluate(passesInPage, sets, outputs, true);
+        assert.ok(
+          passes.every((pass) => !pass.stillOpen),
+          "OK closes the error box",
+        );
+        // The size message's colour by its name, as the tool gives it.
+        const seen = passes.map(({ result, className }) => ({ ...result, colour: className }));
+        // The pass leaves Edit6 as an earlier pass wrote it, so the tool starts from the same.
+        const lines = sets.map((set, i) => ({
+          ...set,
+          Edit6: i === 0 ? "" : seen[i - 1].Edit6,
+          Edit6Color: i === 0 ? "clWindowText" : seen[i - 1].colour,
+        }));
         const answers = batch(lines);
         const kinds = new Set();
         answers.forEach((answer, i) => {
@@ -730,17 +724,33 @@ describe("the window's page in Chromium", () => {
 // Sets the inputs of a field set as a user would have left them, then runs one pass through
 // the change event of the last, as a typed character does; returns what the page shows.
 async function fill(page, set) {
-  await page.evaluate((entries) => {
+  const [{ result }] = await page.evaluate(passesInPage, [set], outputs, false);
+  return result;
+}
+
+// Runs in the page, so that hundreds of passes take one round trip: for each field set, fills it
+// in as fill() does and returns what the page shows then, with Edit6's colour also by its class
+// name. With closeErrors, an open error box is closed by its OK button before the next set.
+function passesInPage(sets, ids, closeErrors) {
+  const box = document.getElementById("ErrorBox");
+  return sets.map((set) => {
     let last = null;
-    for (const [id, text] of entries) {
+    for (const [id, text] of Object.entries(set)) {
       last = document.getElementById(id);
       if (last.tagName === "SELECT")
         last.selectedIndex = [...last.options].findIndex((option) => option.text === text);
       else last.value = text;
     }
-    last.dispatchEvent(
+    last?.dispatchEvent(
       new Event(last.tagName === "SELECT" ? "change" : "input", { bubbles: true }),
     );
-  }, Object.entries(set));
-  return shown(page);
+    const edit6 = document.getElementById("Edit6");
+    const result = {
+      ...Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])),
+      colour: getComputedStyle(edit6).color,
+      error: box.open ? document.getElementById("ErrorMessage").textContent : null,
+    };
+    if (closeErrors && box.open) document.getElementById("ErrorOK").click();
+    return { result, className: edit6.className || "clWindowText", stillOpen: box.open };
+  });
 }

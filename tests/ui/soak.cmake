@@ -6,5 +6,4 @@ target_link_libraries(ui_soak_tests PRIVATE tavrino::ui ui_test_support Qt6::Tes
 add_test(NAME ui_soak_tests COMMAND ui_soak_tests)
 set_tests_properties(ui_soak_tests PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    LABELS ui
-    RUN_SERIAL TRUE)
+    LABELS ui)

@@ -182,513 +182,526 @@ const cases = [
   ["lower case", { std: "p215/60r16 95h", cmp: "225/55zr16", speed: "", dist: "", litres: "" }],
 ];
 
-for (const name of browserNames) {
-  describe(`the calculator in ${name}`, () => {
+// The browsers side by side, each suite in a browser of its own; within a suite one test
+// after another, since they share that browser's focus and keyboard.
+describe("the calculator", { concurrency: true }, () => {
+  for (const name of browserNames) {
+    describe(`the calculator in ${name}`, { concurrency: false }, () => {
+      let browser;
+      before(async () => {
+        browser = await launch({}, name);
+      });
+      after(async () => browser?.close());
+
+      it("shows the window's texts and the verdicts for a comparison in the address", async () => {
+        const page = await open(browser, server.url);
+        for (const [label, set] of cases) {
+          await page.goto(server.url + query(set), { waitUntil: "load" });
+          await page.waitForFunction(ready);
+          assert.deepEqual(await results(page), expected(set), label);
+          const fields = await page.evaluate(
+            (names) => names.map((key) => document.getElementById(key).value),
+            keys,
+          );
+          assert.deepEqual(
+            fields,
+            keys.map((key) => set[key]),
+            label,
+          );
+        }
+        await page.close();
+      });
+
+      it("shows the diameters of sizes the window's lists cannot hold, and says why the rest waits", async () => {
+        const page = await open(browser, server.url);
+        for (const [std, cmp, why] of [
+          ["31x10.50R15 109S", "235/75R15 109S", "インチ表記のサイズ"],
+          ["145R12 6PR", "145/80R12 80/78N LT", "偏平率の表示がないサイズ"],
+          ["195/65R15", "245/25R20", "偏平率 25"],
+        ]) {
+          await page.goto(server.url + query({ std, cmp, speed: "100" }), { waitUntil: "load" });
+          await page.waitForFunction(ready);
+          const cliText = run([std, cmp]).stdout;
+          const report = JSON.parse(run([std, cmp, "--details", "--json"]).stdout);
+          const shown = await results(page);
+          assert.deepEqual(
+            shown,
+            {
+              std_diameter: /^標準タイヤ .*  タイヤ外径 (.*)$/m.exec(cliText)[1],
+              cmp_diameter: /^比較タイヤ .*  タイヤ外径 (.*)$/m.exec(cliText)[1],
+              difference: "",
+              actual_speed: "",
+              actual_distance: "",
+              economy: "",
+              inspection: report.inspection_japan.since_2007.pass ? "適合" : "不適合",
+              load: shown.load,
+              speed_rating: shown.speed_rating,
+            },
+            std,
+          );
+          const note = await page.$eval("#outside", (element) =>
+            element.hidden ? null : element.textContent,
+          );
+          assert.ok(note?.startsWith(`${why} はこの計算機の一覧にないので`), note);
+        }
+        await page.close();
+      });
+
+      it("keeps the comparison in the address as it is typed, so a reload restores it", async () => {
+        const page = await open(browser, server.url);
+        await page.focus("#std");
+        await page.keyboard.type("195/65R15");
+        await page.focus("#cmp");
+        await page.keyboard.type("205/55R16");
+        await page.focus("#speed");
+        await page.keyboard.type("100");
+        assert.equal(
+          await page.evaluate(() => location.search),
+          "?std=195/65R15&cmp=205/55R16&speed=100",
+        );
+        await page.reload({ waitUntil: "load" });
+        await page.waitForFunction(ready);
+        const shown = await results(page);
+        assert.deepEqual([shown.difference, shown.actual_speed], ["約 0.41%　小さいです", "99.6"]);
+        await page.close();
+      });
+
+      it("names each field that cannot be read beside it, without a dialog, and waits for it", async () => {
+        // How tyre/ says what is wrong with a size, as tavrino-cli quotes it.
+        const refusal = (size) =>
+          run([size, "205/55R16"])
+            .stderr.trim()
+            .replace(/^tavrino-cli: 標準タイヤ: /, "");
+        const errorCases = [
+          [
+            { std: "195/6" },
+            "std",
+            `標準タイヤ: 195/65R15 のように入力してください（${refusal("195/6")}）`,
+          ],
+          [
+            { cmp: "abc" },
+            "cmp",
+            `比較タイヤ: 195/65R15 のように入力してください（${refusal("abc")}）`,
+          ],
+          [
+            { cmp: "195/65R31" },
+            "cmp",
+            `比較タイヤ: 195/65R15 のように入力してください（${refusal("195/65R31")}）`,
+          ],
+          [{ speed: "abc" }, "speed", "速度: 数字で入力してください（例 100、小数点は「.」）"],
+          [{ speed: "1,5" }, "speed", "速度: 数字で入力してください（例 100、小数点は「.」）"],
+          [
+            { dist: "1E400" },
+            "dist",
+            "距離: 計算できない大きさの数です。1000 のような数を入力してください",
+          ],
+          [{ litres: "0" }, "litres", "給油量: 0 以外の数を入力してください（例 40）"],
+          [
+            { dist: "", litres: "x" },
+            "litres",
+            "給油量: 数字で入力してください（例 40、小数点は「.」）",
+          ],
+        ];
+        const page = await open(browser, server.url + query(workedExample));
+        for (const [set, key, message] of errorCases) {
+          await fill(page, set);
+          const states = await fieldStates(page);
+          const others = keys.filter((other) => other !== key).map((other) => states[other]);
+          assert.deepEqual(
+            states[key],
+            { invalid: true, message, described: true },
+            JSON.stringify(set),
+          );
+          assert.ok(
+            others.every((state) => !state.invalid && state.message === null),
+            JSON.stringify(states),
+          );
+          const page_ = await page.evaluate(() => ({
+            dialog: document.querySelector("dialog") !== null,
+            waiting: document.getElementById("waiting").textContent,
+          }));
+          assert.equal(page_.dialog, false);
+          assert.match(page_.waiting, new RegExp(`${message.split(":")[0]}.*の入力を待っています`));
+          // The fields it stands for show nothing rather than an earlier result.
+          const shown = await results(page);
+          if (key === "std") assert.equal(shown.std_diameter, "");
+          if (key === "speed") assert.equal(shown.actual_speed, "");
+          if (key === "litres") assert.equal(shown.economy, "");
+          await fill(page, workedExample);
+          assert.deepEqual(await results(page), expected(workedExample), "put right again");
+          assert.ok(
+            Object.values(await fieldStates(page)).every(
+              (state) => !state.invalid && state.message === null,
+            ),
+          );
+        }
+        await page.close();
+      });
+
+      it("speaks once the input settles: what changed, in one polite live region", async () => {
+        const page = await open(
+          browser,
+          server.url + query({ std: "195/65R15", cmp: "205/55R16" }),
+        );
+        await page.evaluate(() => {
+          window.spoken = [];
+          const region = document.getElementById("announcement");
+          new MutationObserver(() => window.spoken.push(region.textContent)).observe(region, {
+            childList: true,
+            characterData: true,
+            subtree: true,
+          });
+        });
+        const regions = await page.evaluate(() =>
+          [
+            ...document.querySelectorAll("[aria-live], [role=status], [role=alert]:not([hidden])"),
+          ].map((element) => [element.getAttribute("role"), element.getAttribute("aria-live")]),
+        );
+        assert.deepEqual(regions, [["status", "polite"]]);
+        await page.focus("#speed");
+        await page.keyboard.type("100");
+        assert.deepEqual(await page.evaluate(() => window.spoken), [], "nothing while typing");
+        await page.waitForFunction(() => window.spoken.length > 0);
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        assert.deepEqual(await page.evaluate(() => window.spoken), ["実際の速度 99.6 km/h"]);
+        await page.focus("#cmp");
+        await page.keyboard.press("Backspace");
+        await page.keyboard.type("7");
+        await page.waitForFunction(() => window.spoken.length > 1);
+        const larger = expected({ std: "195/65R15", cmp: "205/55R17", speed: "100" });
+        assert.deepEqual(await page.evaluate(() => window.spoken.slice(1)), [
+          `比較タイヤは標準タイヤに比べ ${larger.difference}、実際の速度 ${larger.actual_speed} km/h`,
+        ]);
+        await page.close();
+      });
+    });
+  }
+
+  describe("the calculator in Chromium", { concurrency: false }, () => {
     let browser;
     before(async () => {
-      browser = await launch({}, name);
+      browser = await launch();
     });
     after(async () => browser?.close());
 
-    it("shows the window's texts and the verdicts for a comparison in the address", async () => {
-      const page = await open(browser, server.url);
-      for (const [label, set] of cases) {
-        await page.goto(server.url + query(set), { waitUntil: "load" });
-        await page.waitForFunction(ready);
-        assert.deepEqual(await results(page), expected(set), label);
-        const fields = await page.evaluate(
-          (names) => names.map((key) => document.getElementById(key).value),
-          keys,
-        );
-        assert.deepEqual(
-          fields,
-          keys.map((key) => set[key]),
-          label,
-        );
-      }
-      await page.close();
-    });
-
-    it("shows the diameters of sizes the window's lists cannot hold, and says why the rest waits", async () => {
-      const page = await open(browser, server.url);
-      for (const [std, cmp, why] of [
-        ["31x10.50R15 109S", "235/75R15 109S", "インチ表記のサイズ"],
-        ["145R12 6PR", "145/80R12 80/78N LT", "偏平率の表示がないサイズ"],
-        ["195/65R15", "245/25R20", "偏平率 25"],
-      ]) {
-        await page.goto(server.url + query({ std, cmp, speed: "100" }), { waitUntil: "load" });
-        await page.waitForFunction(ready);
-        const cliText = run([std, cmp]).stdout;
-        const report = JSON.parse(run([std, cmp, "--details", "--json"]).stdout);
-        const shown = await results(page);
-        assert.deepEqual(
-          shown,
-          {
-            std_diameter: /^標準タイヤ .*  タイヤ外径 (.*)$/m.exec(cliText)[1],
-            cmp_diameter: /^比較タイヤ .*  タイヤ外径 (.*)$/m.exec(cliText)[1],
-            difference: "",
-            actual_speed: "",
-            actual_distance: "",
-            economy: "",
-            inspection: report.inspection_japan.since_2007.pass ? "適合" : "不適合",
-            load: shown.load,
-            speed_rating: shown.speed_rating,
-          },
-          std,
-        );
-        const note = await page.$eval("#outside", (element) =>
-          element.hidden ? null : element.textContent,
-        );
-        assert.ok(note?.startsWith(`${why} はこの計算機の一覧にないので`), note);
-      }
-      await page.close();
-    });
-
-    it("keeps the comparison in the address as it is typed, so a reload restores it", async () => {
-      const page = await open(browser, server.url);
+    it("can be typed into before its module is ready, and computes once it is", async () => {
+      const page = await browser.newPage();
+      // The module's worker starts only when the test says so.
+      await page.evaluateOnNewDocument(() => {
+        const RealWorker = window.Worker;
+        let release;
+        const held = new Promise((resolve) => (release = resolve));
+        window.releaseModule = release;
+        window.Worker = class {
+          constructor(url) {
+            this.listeners = [];
+            held.then(() => {
+              this.real = new RealWorker(url);
+              for (const [type, listener] of this.listeners)
+                this.real.addEventListener(type, listener);
+            });
+          }
+          addEventListener(type, listener) {
+            this.listeners.push([type, listener]);
+          }
+          postMessage(message) {
+            this.real.postMessage(message);
+          }
+          terminate() {
+            this.real?.terminate();
+          }
+        };
+      });
+      await page.goto(server.url, { waitUntil: "load" });
       await page.focus("#std");
       await page.keyboard.type("195/65R15");
       await page.focus("#cmp");
       await page.keyboard.type("205/55R16");
-      await page.focus("#speed");
-      await page.keyboard.type("100");
-      assert.equal(
-        await page.evaluate(() => location.search),
-        "?std=195/65R15&cmp=205/55R16&speed=100",
-      );
-      await page.reload({ waitUntil: "load" });
-      await page.waitForFunction(ready);
-      const shown = await results(page);
-      assert.deepEqual([shown.difference, shown.actual_speed], ["約 0.41%　小さいです", "99.6"]);
-      await page.close();
-    });
-
-    it("names each field that cannot be read beside it, without a dialog, and waits for it", async () => {
-      // How tyre/ says what is wrong with a size, as tavrino-cli quotes it.
-      const refusal = (size) =>
-        run([size, "205/55R16"])
-          .stderr.trim()
-          .replace(/^tavrino-cli: 標準タイヤ: /, "");
-      const errorCases = [
-        [
-          { std: "195/6" },
-          "std",
-          `標準タイヤ: 195/65R15 のように入力してください（${refusal("195/6")}）`,
-        ],
-        [
-          { cmp: "abc" },
-          "cmp",
-          `比較タイヤ: 195/65R15 のように入力してください（${refusal("abc")}）`,
-        ],
-        [
-          { cmp: "195/65R31" },
-          "cmp",
-          `比較タイヤ: 195/65R15 のように入力してください（${refusal("195/65R31")}）`,
-        ],
-        [{ speed: "abc" }, "speed", "速度: 数字で入力してください（例 100、小数点は「.」）"],
-        [{ speed: "1,5" }, "speed", "速度: 数字で入力してください（例 100、小数点は「.」）"],
-        [
-          { dist: "1E400" },
-          "dist",
-          "距離: 計算できない大きさの数です。1000 のような数を入力してください",
-        ],
-        [{ litres: "0" }, "litres", "給油量: 0 以外の数を入力してください（例 40）"],
-        [
-          { dist: "", litres: "x" },
-          "litres",
-          "給油量: 数字で入力してください（例 40、小数点は「.」）",
-        ],
-      ];
-      const page = await open(browser, server.url + query(workedExample));
-      for (const [set, key, message] of errorCases) {
-        await fill(page, set);
-        const states = await fieldStates(page);
-        const others = keys.filter((other) => other !== key).map((other) => states[other]);
-        assert.deepEqual(
-          states[key],
-          { invalid: true, message, described: true },
-          JSON.stringify(set),
-        );
-        assert.ok(
-          others.every((state) => !state.invalid && state.message === null),
-          JSON.stringify(states),
-        );
-        const page_ = await page.evaluate(() => ({
-          dialog: document.querySelector("dialog") !== null,
-          waiting: document.getElementById("waiting").textContent,
-        }));
-        assert.equal(page_.dialog, false);
-        assert.match(page_.waiting, new RegExp(`${message.split(":")[0]}.*の入力を待っています`));
-        // The fields it stands for show nothing rather than an earlier result.
-        const shown = await results(page);
-        if (key === "std") assert.equal(shown.std_diameter, "");
-        if (key === "speed") assert.equal(shown.actual_speed, "");
-        if (key === "litres") assert.equal(shown.economy, "");
-        await fill(page, workedExample);
-        assert.deepEqual(await results(page), expected(workedExample), "put right again");
-        assert.ok(
-          Object.values(await fieldStates(page)).every(
-            (state) => !state.invalid && state.message === null,
-          ),
-        );
-      }
-      await page.close();
-    });
-
-    it("speaks once the input settles: what changed, in one polite live region", async () => {
-      const page = await open(browser, server.url + query({ std: "195/65R15", cmp: "205/55R16" }));
-      await page.evaluate(() => {
-        window.spoken = [];
-        const region = document.getElementById("announcement");
-        new MutationObserver(() => window.spoken.push(region.textContent)).observe(region, {
-          childList: true,
-          characterData: true,
-          subtree: true,
-        });
-      });
-      const regions = await page.evaluate(() =>
-        [
-          ...document.querySelectorAll("[aria-live], [role=status], [role=alert]:not([hidden])"),
-        ].map((element) => [element.getAttribute("role"), element.getAttribute("aria-live")]),
-      );
-      assert.deepEqual(regions, [["status", "polite"]]);
-      await page.focus("#speed");
-      await page.keyboard.type("100");
-      assert.deepEqual(await page.evaluate(() => window.spoken), [], "nothing while typing");
-      await page.waitForFunction(() => window.spoken.length > 0);
-      await new Promise((resolve) => setTimeout(resolve, 1000));
-      assert.deepEqual(await page.evaluate(() => window.spoken), ["実際の速度 99.6 km/h"]);
-      await page.focus("#cmp");
-      await page.keyboard.press("Backspace");
-      await page.keyboard.type("7");
-      await page.waitForFunction(() => window.spoken.length > 1);
-      const larger = expected({ std: "195/65R15", cmp: "205/55R17", speed: "100" });
-      assert.deepEqual(await page.evaluate(() => window.spoken.slice(1)), [
-        `比較タイヤは標準タイヤに比べ ${larger.difference}、実際の速度 ${larger.actual_speed} km/h`,
+      const before = await page.evaluate(() => [
+        document.getElementById("waiting").textContent,
+        document.querySelector("output[name=difference]").value,
       ]);
+      assert.deepEqual(before, ["計算の準備をしています", ""]);
+      await page.evaluate(() => window.releaseModule());
+      await page.waitForFunction(ready);
+      assert.equal((await results(page)).difference, "約 0.41%　小さいです");
       await page.close();
     });
-  });
-}
 
-describe("the calculator in Chromium", () => {
-  let browser;
-  before(async () => {
-    browser = await launch();
-  });
-  after(async () => browser?.close());
-
-  it("can be typed into before its module is ready, and computes once it is", async () => {
-    const page = await browser.newPage();
-    // The module's worker starts only when the test says so.
-    await page.evaluateOnNewDocument(() => {
-      const RealWorker = window.Worker;
-      let release;
-      const held = new Promise((resolve) => (release = resolve));
-      window.releaseModule = release;
-      window.Worker = class {
-        constructor(url) {
-          this.listeners = [];
-          held.then(() => {
-            this.real = new RealWorker(url);
-            for (const [type, listener] of this.listeners)
-              this.real.addEventListener(type, listener);
-          });
-        }
-        addEventListener(type, listener) {
-          this.listeners.push([type, listener]);
-        }
-        postMessage(message) {
-          this.real.postMessage(message);
-        }
-        terminate() {
-          this.real?.terminate();
-        }
-      };
-    });
-    await page.goto(server.url, { waitUntil: "load" });
-    await page.focus("#std");
-    await page.keyboard.type("195/65R15");
-    await page.focus("#cmp");
-    await page.keyboard.type("205/55R16");
-    const before = await page.evaluate(() => [
-      document.getElementById("waiting").textContent,
-      document.querySelector("output[name=difference]").value,
-    ]);
-    assert.deepEqual(before, ["計算の準備をしています", ""]);
-    await page.evaluate(() => window.releaseModule());
-    await page.waitForFunction(ready);
-    assert.equal((await results(page)).difference, "約 0.41%　小さいです");
-    await page.close();
-  });
-
-  it("says so when its module cannot be loaded, rather than waiting for ever", async () => {
-    const page = await browser.newPage();
-    // A worker whose script or module fails to load reports an error event.
-    await page.evaluateOnNewDocument(() => {
-      window.Worker = class extends EventTarget {
-        constructor() {
-          super();
-          setTimeout(() => this.dispatchEvent(new Event("error")), 0);
-        }
-        postMessage() {}
-        terminate() {}
-      };
-    });
-    await page.goto(server.url + query(workedExample), { waitUntil: "load" });
-    await page.waitForFunction(ready);
-    const state = await page.evaluate(() => ({
-      message: document.getElementById("load-error").hidden
-        ? null
-        : document.getElementById("load-error").textContent,
-      role: document.getElementById("load-error").getAttribute("role"),
-      waiting: document.getElementById("waiting").textContent,
-    }));
-    assert.deepEqual(state, {
-      message: "計算機を読み込めませんでした。ページを再読み込みしてください。",
-      role: "alert",
-      waiting: "",
-    });
-    await page.close();
-  });
-
-  it("fits phone widths in every state: no sideways scroll, 44 px targets, 16 px text", async () => {
-    const states = {
-      filled: workedExample,
-      error: { std: "195/65R15 91H", cmp: "abc/def/ghi", speed: "1,5", dist: "1E400", litres: "x" },
-      open: {
-        std: "225/45R17 94W XL",
-        cmp: "235/40R18 95Y XL",
-        speed: "100",
-        dist: "1000",
-        litres: "40",
-      },
-    };
-    const page = await browser.newPage();
-    for (const [state, set] of Object.entries(states)) {
-      await page.setViewport({ width: 320, height: 800, isMobile: true, hasTouch: true });
-      await page.goto(server.url + query(set), { waitUntil: "load" });
-      await page.waitForFunction(ready);
-      await page.evaluate(() => {
-        for (const details of document.querySelectorAll("details")) details.open = true;
-        document.getElementById("calculator").requestSubmit();
+    it("says so when its module cannot be loaded, rather than waiting for ever", async () => {
+      const page = await browser.newPage();
+      // A worker whose script or module fails to load reports an error event.
+      await page.evaluateOnNewDocument(() => {
+        window.Worker = class extends EventTarget {
+          constructor() {
+            super();
+            setTimeout(() => this.dispatchEvent(new Event("error")), 0);
+          }
+          postMessage() {}
+          terminate() {}
+        };
       });
-      await answered(page);
-      for (const width of [320, 360, 390, 430]) {
-        await page.setViewport({ width, height: 800, isMobile: true, hasTouch: true });
-        for (const textSize of ["100%", "200%"]) {
-          const label = `${width} px, ${state}, text ${textSize}`;
-          const measured = await page.evaluate((size) => {
-            document.documentElement.style.fontSize = size;
-            return {
-              scroll: document.documentElement.scrollWidth,
-              small: [...document.querySelectorAll("input, select, button, summary")]
-                .filter((element) => element.offsetParent !== null)
-                .map((element) => [
-                  element.id || element.textContent,
-                  element.getBoundingClientRect(),
-                ])
-                .filter(([, box]) => box.width < 44 || box.height < 44)
-                .map(([id, box]) => `${id} ${box.width}x${box.height}`),
-              tiny: [
-                ...document.querySelectorAll(
-                  "input, button, summary, output, dt, dd, label, p, td, th, li",
-                ),
-              ]
-                .filter(
-                  (element) =>
-                    element.offsetParent !== null &&
-                    parseFloat(getComputedStyle(element).fontSize) < 16,
-                )
-                .map((element) => element.id || element.textContent.slice(0, 20)),
-              errors: document.querySelectorAll(".error:not([hidden])").length,
-            };
-          }, textSize);
-          assert.ok(measured.scroll <= width, `${label}: scrolls sideways (${measured.scroll})`);
-          assert.deepEqual(measured.small, [], label);
-          assert.deepEqual(measured.tiny, [], label);
-          assert.equal(measured.errors > 0, state === "error", label);
-        }
-      }
-    }
-    await page.close();
-  });
-
-  it("has no axe-core violation at 390 and 1280 px, light and dark, filled and in error", async () => {
-    const page = await browser.newPage();
-    const violations = [];
-    const sets = [
-      { ...workedExample, std: "195/65R15 91H", cmp: "205/55R16 88V" },
-      { std: "195/6", cmp: "205/55R16", speed: "x", dist: "", litres: "0" },
-      { ...workedExample, wheel: "15x6J+45", newwheel: "16x7J+38", clearance: "5" },
-    ];
-    for (const set of sets) {
-      await page.goto(server.url + query(set), { waitUntil: "load" });
+      await page.goto(server.url + query(workedExample), { waitUntil: "load" });
       await page.waitForFunction(ready);
-      await page.evaluate((source) => {
-        for (const details of document.querySelectorAll("details")) details.open = true;
-        document.getElementById("calculator").requestSubmit();
-        (0, eval)(source);
-      }, axeSource);
-      await answered(page);
-      for (const width of [390, 1280]) {
-        await page.setViewport({ width, height: 900 });
-        for (const scheme of ["light", "dark"]) {
-          await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
-          const found = await page.evaluate(async () =>
-            (await window.axe.run(document, { resultTypes: ["violations"] })).violations.map(
-              (violation) =>
-                `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`,
-            ),
-          );
-          if (found.length)
-            violations.push(`${width} px ${scheme} ${JSON.stringify(set)}: ${found.join("; ")}`);
-        }
-      }
-    }
-    assert.deepEqual(violations, []);
-    await page.close();
-  });
-
-  it("is one page with one h1, landmarks, and a link to the window page", async () => {
-    const page = await open(browser, server.url);
-    const structure = await page.evaluate(() => ({
-      title: document.title,
-      h1: [...document.querySelectorAll("h1")].map((heading) => heading.textContent),
-      landmarks: ["header", "main", "footer"].map(
-        (tag) => document.querySelectorAll(`body > ${tag}`).length,
-      ),
-      window: [...document.querySelectorAll("a[href*='window.html']")].map(
-        (link) => link.textContent,
-      ),
-      form: [document.forms[0].method, new URL(document.forms[0].action).pathname],
-      inputs: [...document.querySelectorAll("input")].map((input) => [
-        input.name,
-        input.inputMode,
-        input.getAttribute("autocapitalize"),
-        input.spellcheck,
-        input.autocomplete,
-      ]),
-    }));
-    assert.deepEqual(structure, {
-      title: "Tavrino — タイヤサイズ比較",
-      h1: ["タイヤサイズ比較"],
-      landmarks: [1, 1, 1],
-      window: ["従来の画面", "従来の画面（デスクトップ版と同じ計算機）"],
-      form: ["get", "/"],
-      inputs: [
-        ["std", "", "characters", false, "off"],
-        ["cmp", "", "characters", false, "off"],
-        ["speed", "decimal", null, false, "off"],
-        ["dist", "decimal", null, false, "off"],
-        ["litres", "decimal", null, false, "off"],
-        ["wheel", "", "characters", false, "off"],
-        ["newwheel", "", "characters", false, "off"],
-        ["clearance", "", null, false, "off"],
-      ],
+      const state = await page.evaluate(() => ({
+        message: document.getElementById("load-error").hidden
+          ? null
+          : document.getElementById("load-error").textContent,
+        role: document.getElementById("load-error").getAttribute("role"),
+        waiting: document.getElementById("waiting").textContent,
+      }));
+      assert.deepEqual(state, {
+        message: "計算機を読み込めませんでした。ページを再読み込みしてください。",
+        role: "alert",
+        waiting: "",
+      });
+      await page.close();
     });
-    await page.click("a[href*='window.html']");
-    await page.waitForFunction(() => document.getElementById("Form1") !== null);
-    const back = await page.evaluate(() =>
-      [...document.querySelectorAll("a")].map((link) => new URL(link.href).pathname),
-    );
-    assert.ok(back.includes("/"), back.join(" "));
-    await page.close();
-  });
 
-  it("submits its fields as the address's query without JavaScript", async () => {
-    const page = await browser.newPage();
-    await page.setJavaScriptEnabled(false);
-    await page.goto(server.url, { waitUntil: "load" });
-    await page.type("#std", "195/65R15");
-    await page.type("#cmp", "205/55R16");
-    await page.type("#speed", "100");
-    await Promise.all([page.waitForNavigation(), page.click("button[type=submit]")]);
-    const address = new URL(page.url());
-    assert.equal(address.pathname, "/");
-    assert.deepEqual(Object.fromEntries(address.searchParams), {
-      std: "195/65R15",
-      cmp: "205/55R16",
-      speed: "100",
-      dist: "",
-      litres: "",
-      wheel: "",
-      newwheel: "",
-      clearance: "",
-    });
-    await page.close();
-  });
-
-  it("shares the address, copying it where there is no share sheet", async () => {
-    const page = await open(browser, server.url + query(workedExample));
-    const copied = await page.evaluate(async () => {
-      let text = null;
-      Object.defineProperty(navigator, "share", { value: undefined });
-      Object.defineProperty(navigator, "clipboard", {
-        value: {
-          writeText: async (value) => {
-            text = value;
-          },
+    it("fits phone widths in every state: no sideways scroll, 44 px targets, 16 px text", async () => {
+      const states = {
+        filled: workedExample,
+        error: {
+          std: "195/65R15 91H",
+          cmp: "abc/def/ghi",
+          speed: "1,5",
+          dist: "1E400",
+          litres: "x",
         },
-      });
-      document.getElementById("share").click();
-      await new Promise((resolve) => setTimeout(resolve, 100));
-      return [text, location.href, document.getElementById("announcement").textContent];
-    });
-    assert.equal(copied[0], copied[1]);
-    assert.equal(copied[2], "アドレスをコピーしました");
-    await page.close();
-  });
-
-  it("is installable: 192 and 512 px icons, one maskable, a 180 px apple-touch-icon", async () => {
-    const page = await open(browser, server.url);
-    const icons = await page.evaluate(async () => {
-      const size = (href) =>
-        new Promise((resolve, reject) => {
-          const image = new Image();
-          image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
-          image.onerror = reject;
-          image.src = href;
-        });
-      const manifest = await (
-        await fetch(document.querySelector("link[rel=manifest]").href)
-      ).json();
-      const listed = [];
-      for (const icon of manifest.icons.filter((each) => each.type === "image/png")) {
-        listed.push([
-          icon.sizes,
-          await size(new URL(icon.src, location.href).href),
-          icon.purpose ?? "any",
-        ]);
-      }
-      return {
-        listed,
-        apple: await size(document.querySelector("link[rel=apple-touch-icon]").href),
-        start: manifest.start_url,
+        open: {
+          std: "225/45R17 94W XL",
+          cmp: "235/40R18 95Y XL",
+          speed: "100",
+          dist: "1000",
+          litres: "40",
+        },
       };
+      const page = await browser.newPage();
+      for (const [state, set] of Object.entries(states)) {
+        await page.setViewport({ width: 320, height: 800, isMobile: true, hasTouch: true });
+        await page.goto(server.url + query(set), { waitUntil: "load" });
+        await page.waitForFunction(ready);
+        await page.evaluate(() => {
+          for (const details of document.querySelectorAll("details")) details.open = true;
+          document.getElementById("calculator").requestSubmit();
+        });
+        await answered(page);
+        for (const width of [320, 360, 390, 430]) {
+          await page.setViewport({ width, height: 800, isMobile: true, hasTouch: true });
+          for (const textSize of ["100%", "200%"]) {
+            const label = `${width} px, ${state}, text ${textSize}`;
+            const measured = await page.evaluate((size) => {
+              document.documentElement.style.fontSize = size;
+              return {
+                scroll: document.documentElement.scrollWidth,
+                small: [...document.querySelectorAll("input, select, button, summary")]
+                  .filter((element) => element.offsetParent !== null)
+                  .map((element) => [
+                    element.id || element.textContent,
+                    element.getBoundingClientRect(),
+                  ])
+                  .filter(([, box]) => box.width < 44 || box.height < 44)
+                  .map(([id, box]) => `${id} ${box.width}x${box.height}`),
+                tiny: [
+                  ...document.querySelectorAll(
+                    "input, button, summary, output, dt, dd, label, p, td, th, li",
+                  ),
+                ]
+                  .filter(
+                    (element) =>
+                      element.offsetParent !== null &&
+                      parseFloat(getComputedStyle(element).fontSize) < 16,
+                  )
+                  .map((element) => element.id || element.textContent.slice(0, 20)),
+                errors: document.querySelectorAll(".error:not([hidden])").length,
+              };
+            }, textSize);
+            assert.ok(measured.scroll <= width, `${label}: scrolls sideways (${measured.scroll})`);
+            assert.deepEqual(measured.small, [], label);
+            assert.deepEqual(measured.tiny, [], label);
+            assert.equal(measured.errors > 0, state === "error", label);
+          }
+        }
+      }
+      await page.close();
     });
-    assert.deepEqual(icons.listed, [
-      ["192x192", "192x192", "any"],
-      ["512x512", "512x512", "any"],
-      ["512x512", "512x512", "maskable"],
-    ]);
-    assert.equal(icons.apple, "180x180");
-    assert.equal(icons.start, "./");
-    await page.close();
-  });
 
-  it("works offline after a first visit that computed nothing", async () => {
-    // A context of its own: no service worker that an earlier test registered.
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.goto(server.url, { waitUntil: "load" });
-    await controlledByServiceWorker(page);
-    await page.setOfflineMode(true);
-    await page.goto(server.url + query(workedExample), { waitUntil: "load" });
-    await page.waitForFunction(ready);
-    assert.equal((await results(page)).economy, "24.89");
-    await page.goto(`${server.url}window.html`, { waitUntil: "load" });
-    assert.ok(await page.evaluate(() => document.getElementById("Form1") !== null));
-    await context.close();
+    it("has no axe-core violation at 390 and 1280 px, light and dark, filled and in error", async () => {
+      const page = await browser.newPage();
+      const violations = [];
+      const sets = [
+        { ...workedExample, std: "195/65R15 91H", cmp: "205/55R16 88V" },
+        { std: "195/6", cmp: "205/55R16", speed: "x", dist: "", litres: "0" },
+        { ...workedExample, wheel: "15x6J+45", newwheel: "16x7J+38", clearance: "5" },
+      ];
+      for (const set of sets) {
+        await page.goto(server.url + query(set), { waitUntil: "load" });
+        await page.waitForFunction(ready);
+        await page.evaluate((source) => {
+          for (const details of document.querySelectorAll("details")) details.open = true;
+          document.getElementById("calculator").requestSubmit();
+          (0, eval)(source);
+        }, axeSource);
+        await answered(page);
+        for (const width of [390, 1280]) {
+          await page.setViewport({ width, height: 900 });
+          for (const scheme of ["light", "dark"]) {
+            await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+            const found = await page.evaluate(async () =>
+              (await window.axe.run(document, { resultTypes: ["violations"] })).violations.map(
+                (violation) =>
+                  `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`,
+              ),
+            );
+            if (found.length)
+              violations.push(`${width} px ${scheme} ${JSON.stringify(set)}: ${found.join("; ")}`);
+          }
+        }
+      }
+      assert.deepEqual(violations, []);
+      await page.close();
+    });
+
+    it("is one page with one h1, landmarks, and a link to the window page", async () => {
+      const page = await open(browser, server.url);
+      const structure = await page.evaluate(() => ({
+        title: document.title,
+        h1: [...document.querySelectorAll("h1")].map((heading) => heading.textContent),
+        landmarks: ["header", "main", "footer"].map(
+          (tag) => document.querySelectorAll(`body > ${tag}`).length,
+        ),
+        window: [...document.querySelectorAll("a[href*='window.html']")].map(
+          (link) => link.textContent,
+        ),
+        form: [document.forms[0].method, new URL(document.forms[0].action).pathname],
+        inputs: [...document.querySelectorAll("input")].map((input) => [
+          input.name,
+          input.inputMode,
+          input.getAttribute("autocapitalize"),
+          input.spellcheck,
+          input.autocomplete,
+        ]),
+      }));
+      assert.deepEqual(structure, {
+        title: "Tavrino — タイヤサイズ比較",
+        h1: ["タイヤサイズ比較"],
+        landmarks: [1, 1, 1],
+        window: ["従来の画面", "従来の画面（デスクトップ版と同じ計算機）"],
+        form: ["get", "/"],
+        inputs: [
+          ["std", "", "characters", false, "off"],
+          ["cmp", "", "characters", false, "off"],
+          ["speed", "decimal", null, false, "off"],
+          ["dist", "decimal", null, false, "off"],
+          ["litres", "decimal", null, false, "off"],
+          ["wheel", "", "characters", false, "off"],
+          ["newwheel", "", "characters", false, "off"],
+          ["clearance", "", null, false, "off"],
+        ],
+      });
+      await page.click("a[href*='window.html']");
+      await page.waitForFunction(() => document.getElementById("Form1") !== null);
+      const back = await page.evaluate(() =>
+        [...document.querySelectorAll("a")].map((link) => new URL(link.href).pathname),
+      );
+      assert.ok(back.includes("/"), back.join(" "));
+      await page.close();
+    });
+
+    it("submits its fields as the address's query without JavaScript", async () => {
+      const page = await browser.newPage();
+      await page.setJavaScriptEnabled(false);
+      await page.goto(server.url, { waitUntil: "load" });
+      await page.type("#std", "195/65R15");
+      await page.type("#cmp", "205/55R16");
+      await page.type("#speed", "100");
+      await Promise.all([page.waitForNavigation(), page.click("button[type=submit]")]);
+      const address = new URL(page.url());
+      assert.equal(address.pathname, "/");
+      assert.deepEqual(Object.fromEntries(address.searchParams), {
+        std: "195/65R15",
+        cmp: "205/55R16",
+        speed: "100",
+        dist: "",
+        litres: "",
+        wheel: "",
+        newwheel: "",
+        clearance: "",
+      });
+      await page.close();
+    });
+
+    it("shares the address, copying it where there is no share sheet", async () => {
+      const page = await open(browser, server.url + query(workedExample));
+      const copied = await page.evaluate(async () => {
+        let text = null;
+        Object.defineProperty(navigator, "share", { value: undefined });
+        Object.defineProperty(navigator, "clipboard", {
+          value: {
+            writeText: async (value) => {
+              text = value;
+            },
+          },
+        });
+        document.getElementById("share").click();
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        return [text, location.href, document.getElementById("announcement").textContent];
+      });
+      assert.equal(copied[0], copied[1]);
+      assert.equal(copied[2], "アドレスをコピーしました");
+      await page.close();
+    });
+
+    it("is installable: 192 and 512 px icons, one maskable, a 180 px apple-touch-icon", async () => {
+      const page = await open(browser, server.url);
+      const icons = await page.evaluate(async () => {
+        const size = (href) =>
+          new Promise((resolve, reject) => {
+            const image = new Image();
+            image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
+            image.onerror = reject;
+            image.src = href;
+          });
+        const manifest = await (
+          await fetch(document.querySelector("link[rel=manifest]").href)
+        ).json();
+        const listed = [];
+        for (const icon of manifest.icons.filter((each) => each.type === "image/png")) {
+          listed.push([
+            icon.sizes,
+            await size(new URL(icon.src, location.href).href),
+            icon.purpose ?? "any",
+          ]);
+        }
+        return {
+          listed,
+          apple: await size(document.querySelector("link[rel=apple-touch-icon]").href),
+          start: manifest.start_url,
+        };
+      });
+      assert.deepEqual(icons.listed, [
+        ["192x192", "192x192", "any"],
+        ["512x512", "512x512", "any"],
+        ["512x512", "512x512", "maskable"],
+      ]);
+      assert.equal(icons.apple, "180x180");
+      assert.equal(icons.start, "./");
+      await page.close();
+    });
+
+    it("works offline after a first visit that computed nothing", async () => {
+      // A context of its own: no service worker that an earlier test registered.
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.goto(server.url, { waitUntil: "load" });
+      await controlledByServiceWorker(page);
+      await page.setOfflineMode(true);
+      await page.goto(server.url + query(workedExample), { waitUntil: "load" });
+      await page.waitForFunction(ready);
+      assert.equal((await results(page)).economy, "24.89");
+      await page.goto(`${server.url}window.html`, { waitUntil: "load" });
+      assert.ok(await page.evaluate(() => document.getElementById("Form1") !== null));
+      await context.close();
+    });
   });
 });

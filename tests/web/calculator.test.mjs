@@ -344,13 +344,14 @@ describe("the calculator", { concurrency: true }, () => {
           server.url + query({ std: "195/65R15", cmp: "205/55R16" }),
         );
         await page.evaluate(() => {
-          window.spoken = [];
+          // When each key reached the page, and when the region said what.
+          window.keys = [];
+          window.heard = [];
+          addEventListener("input", () => window.keys.push(performance.now()), true);
           const region = document.getElementById("announcement");
-          new MutationObserver(() => window.spoken.push(region.textContent)).observe(region, {
-            childList: true,
-            characterData: true,
-            subtree: true,
-          });
+          new MutationObserver(() =>
+            window.heard.push([performance.now(), region.textContent]),
+          ).observe(region, { childList: true, characterData: true, subtree: true });
         });
         const regions = await page.evaluate(() =>
           [
@@ -358,20 +359,34 @@ describe("the calculator", { concurrency: true }, () => {
           ].map((element) => [element.getAttribute("role"), element.getAttribute("aria-live")]),
         );
         assert.deepEqual(regions, [["status", "polite"]]);
+        // Waits until the region says `text`. Everything it said must come after the keys were
+        // quiet for half a second at least, each text once: the page never speaks while keys
+        // follow each other. (A busy machine may spread the keys so far apart that the page
+        // rightly speaks between them, so what it said before `text` is not fixed.)
+        const spokenUntil = async (text) => {
+          await page.waitForFunction((last) => window.heard.at(-1)?.[1] === last, {}, text);
+          const { keys, heard } = await page.evaluate(() => ({ keys, heard }));
+          for (const [at, said] of heard) {
+            const quiet = at - Math.max(...keys.filter((key) => key <= at));
+            assert.ok(quiet >= 500, `「${said}」 ${Math.round(quiet)} ms after a key`);
+          }
+          const texts = heard.map(([, said]) => said);
+          assert.equal(new Set(texts).size, texts.length, texts.join(" / "));
+        };
         await page.focus("#speed");
         await page.keyboard.type("100");
-        assert.deepEqual(await page.evaluate(() => window.spoken), [], "nothing while typing");
-        await page.waitForFunction(() => window.spoken.length > 0);
-        await new Promise((resolve) => setTimeout(resolve, 1000));
-        assert.deepEqual(await page.evaluate(() => window.spoken), ["実際の速度 99.6 km/h"]);
+        await spokenUntil("実際の速度 99.6 km/h");
         await page.focus("#cmp");
         await page.keyboard.press("Backspace");
         await page.keyboard.type("7");
-        await page.waitForFunction(() => window.spoken.length > 1);
         const larger = expected({ std: "195/65R15", cmp: "205/55R17", speed: "100" });
-        assert.deepEqual(await page.evaluate(() => window.spoken.slice(1)), [
+        await spokenUntil(
           `比較タイヤは標準タイヤに比べ ${larger.difference}、実際の速度 ${larger.actual_speed} km/h`,
-        ]);
+        );
+        // Nothing more once the input has settled.
+        const count = await page.evaluate(() => heard.length);
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        assert.equal(await page.evaluate(() => heard.length), count);
         await page.close();
       });
     });

@@ -26,6 +26,15 @@ const fieldSetCases =
 const artefacts =
   process.env.TAVRINO_TEST_ARTEFACTS ?? new URL("../../build/web-test/", import.meta.url).pathname;
 const outputs = ["Edit3", "Edit4", "Edit6", "Edit10", "Edit15", "Edit7"];
+// The sizes of the worked example: 195/65R15 against 205/55R16.
+const workedSizes = {
+  Edit1: "195",
+  ComboBox1: "65",
+  ComboBox3: "15",
+  Edit2: "205",
+  ComboBox2: "55",
+  ComboBox4: "16",
+};
 
 // Answers field sets as tavrino-cli --batch does, one JSON object per set.
 function batch(sets, separator = ".") {
@@ -203,18 +212,7 @@ describe("the window's page", { concurrency: true }, () => {
               "rgb(0, 0, 255)",
               "約 0.41%　大きいです",
             ],
-            [
-              {
-                Edit1: "195",
-                ComboBox1: "65",
-                ComboBox3: "15",
-                Edit2: "205",
-                ComboBox2: "55",
-                ComboBox4: "16",
-              },
-              "rgb(255, 0, 0)",
-              "約 0.41%　小さいです",
-            ],
+            [workedSizes, "rgb(255, 0, 0)", "約 0.41%　小さいです"],
             [
               {
                 Edit1: "195",
@@ -421,15 +419,7 @@ describe("the window's page", { concurrency: true }, () => {
 
         it("keeps what the pass wrote before the error, and the earlier size message", async () => {
           const page = await openPage(browser, windowPage);
-          await fill(page, {
-            Edit1: "195",
-            ComboBox1: "65",
-            ComboBox3: "15",
-            Edit2: "205",
-            ComboBox2: "55",
-            ComboBox4: "16",
-            Edit13: "1000",
-          });
+          await fill(page, { ...workedSizes, Edit13: "1000" });
           await fill(page, { Edit5: "0" });
           const result = await shown(page);
           assert.equal(result.error, "0 による浮動小数点数除算.");

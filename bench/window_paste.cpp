@@ -5,12 +5,12 @@
 #include "bench/process_figures.h"
 #include "ui/application.h"
 #include "ui/calculator_window.h"
+#include "ui/edit_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>

@@ -5,6 +5,7 @@
 #include "design/layout.h"
 #include "ui/bevel.h"
 #include "ui/drop_down_list.h"
+#include "ui/edit_box.h"
 #include "ui/system_colours.h"
 #include "ui/window_font.h"
 
@@ -12,11 +13,9 @@
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -51,12 +50,10 @@ void setBackground(QWidget& control, QPalette::ColorRole role, design::SystemCol
 }
 
 QWidget* makeEdit(const ControlDesign& design, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new EditBox(parent);
     edit->setFont(windowFont(design.fontPixels));
     edit->setReadOnly(design.readOnly);
     edit->setFrame(design.border);
-    // Edits take texts of any length; Qt would stop at 32,767 characters.
-    edit->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, systemColour(design.background));
     palette.setColor(QPalette::Text, systemColour(design::SystemColour::WindowText));

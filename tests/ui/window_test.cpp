@@ -9,6 +9,7 @@
 #include "ui/bevel.h"
 #include "ui/calculator_window.h"
 #include "ui/drop_down_list.h"
+#include "ui/edit_box.h"
 #include "ui/window_font.h"
 
 #include <QAbstractItemView>
@@ -20,7 +21,6 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -184,7 +184,7 @@ void WindowTest::startsWithListsSetAndOutputsEmpty() {
     QCOMPARE(form_->ComboBox2->currentText(), QStringLiteral("80"));
     QCOMPARE(form_->ComboBox3->currentText(), QStringLiteral("14"));
     QCOMPARE(form_->ComboBox4->currentText(), QStringLiteral("14"));
-    for (QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
+    for (tavrino::ui::EditBox* edit : form_->findChildren<tavrino::ui::EditBox*>()) {
         QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     }
     QCOMPARE(form_->Edit6->palette().color(QPalette::Text),
@@ -219,9 +219,9 @@ void WindowTest::controlsStandWhereDesigned() {
             previous = position;
         }
     }
-    const QList<QLineEdit*> outputs = {form_->Edit3, form_->Edit4, form_->Edit10, form_->Edit15,
-                                       form_->Edit7};
-    for (QLineEdit* output : outputs) {
+    const QList<tavrino::ui::EditBox*> outputs = {form_->Edit3, form_->Edit4, form_->Edit10,
+                                                  form_->Edit15, form_->Edit7};
+    for (tavrino::ui::EditBox* output : outputs) {
         QVERIFY(output->isReadOnly());
         QCOMPARE(output->focusPolicy(), Qt::ClickFocus);
         QCOMPARE(output->palette().color(QPalette::Base), QColor(0xC8, 0xC8, 0xC8));
@@ -307,8 +307,8 @@ void WindowTest::comparisonShowsTheExampleDigits() {
     typeInto(form_->Edit13, readings[1]);
     typeInto(form_->Edit5, readings[2]);
 
-    const QList<QLineEdit*> shown = {form_->Edit3,  form_->Edit4,  form_->Edit6,
-                                     form_->Edit10, form_->Edit15, form_->Edit7};
+    const QList<tavrino::ui::EditBox*> shown = {form_->Edit3,  form_->Edit4,  form_->Edit6,
+                                                form_->Edit10, form_->Edit15, form_->Edit7};
     for (qsizetype i = 0; i < shown.size(); ++i)
         QCOMPARE(shown[i]->text(), outputs[i]);
     QCOMPARE(form_->Edit6->palette().color(QPalette::Text), colour);
@@ -354,7 +354,7 @@ void WindowTest::errorsShowOneBoxAndTheWindowGoesOn() {
     }
     const QString sizeMessage = form_->Edit6->text();
 
-    auto* target = form_->findChild<QLineEdit*>(control);
+    auto* target = form_->findChild<tavrino::ui::EditBox*>(control);
     typeInto(target, keys.left(1));
     const QList<tavrino::testing::ShownBox> boxes = boxes_->take();
     QCOMPARE(boxes.size(), 1);
@@ -367,8 +367,8 @@ void WindowTest::errorsShowOneBoxAndTheWindowGoesOn() {
     QCOMPARE(box.format, Qt::PlainText);
     QCOMPARE(box.face, tavrino::ui::japaneseFace());
 
-    const QList<QLineEdit*> shown = {form_->Edit3, form_->Edit4, form_->Edit10, form_->Edit15,
-                                     form_->Edit7};
+    const QList<tavrino::ui::EditBox*> shown = {form_->Edit3, form_->Edit4, form_->Edit10,
+                                                form_->Edit15, form_->Edit7};
     for (qsizetype i = 0; i < shown.size(); ++i)
         QCOMPARE(shown[i]->text(), outputs[i]);
     QCOMPARE(form_->Edit6->text(), sizeMessage);
@@ -603,7 +603,7 @@ void WindowTest::outputsShowTheStartOfTheirText() {
     enterTyres({"205", "55", "16"}, {"195", "65", "15"});
     // Every key writes the output again, over a text that may have been as wide.
     typeInto(form_->Edit13, trip);
-    auto* edit = form_->findChild<QLineEdit*>(output);
+    auto* edit = form_->findChild<tavrino::ui::EditBox*>(output);
     QCOMPARE(edit->text(), text);
 
     // Wider than the field, so only one end can show: the first character stands at the
@@ -625,7 +625,7 @@ void WindowTest::inputsTakeTextsOfAnyLength() {
     QCOMPARE(form_->Edit1->text().size(), 40003);
     QCOMPARE(form_->Edit3->text(), QStringLiteral("635.6"));
     // Every input edit, also typed into at its end.
-    for (QLineEdit* input : {form_->Edit2, form_->Edit8, form_->Edit13, form_->Edit5}) {
+    for (tavrino::ui::EditBox* input : {form_->Edit2, form_->Edit8, form_->Edit13, form_->Edit5}) {
         input->setFocus(Qt::TabFocusReason);
         QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(input, Qt::Key_1);
@@ -695,14 +695,14 @@ void WindowTest::aPassChangesEachOutputOnceWithItsFinalText() {
     typeInto(form_->Edit13, "1000");
 
     // One key: the actual speed changes, nothing else does.
-    const QList<QLineEdit*> outputs = {form_->Edit3,  form_->Edit4,  form_->Edit6,
-                                       form_->Edit10, form_->Edit15, form_->Edit7};
+    const QList<tavrino::ui::EditBox*> outputs = {form_->Edit3,  form_->Edit4,  form_->Edit6,
+                                                  form_->Edit10, form_->Edit15, form_->Edit7};
     form_->Edit8->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form_->Edit8, Qt::Key_End);
     accessibleEvents.clear();
     QTest::keyClick(form_->Edit8, Qt::Key_0);
     QCOMPARE(form_->Edit10->text(), QStringLiteral("99.6"));
-    for (QLineEdit* output : outputs) {
+    for (tavrino::ui::EditBox* output : outputs) {
         QStringList changes;
         for (const AccessibleEvent& event : accessibleEvents) {
             if (event.object == output && changesText(event.type))

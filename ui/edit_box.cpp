@@ -398,8 +398,7 @@ void EditBox::emitSelectionChanged() {
     emit selectionChanged();
     update();
     updateMicroFocus();
-    QAccessibleTextSelectionEvent event(this, hasSelectedText() ? selectionStart() : 0,
-                                        hasSelectedText() ? selectionEnd() : 0);
+    QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
     event.setCursorPosition(static_cast<int>(cursor_));
     QAccessible::updateAccessibility(&event);
 }
@@ -524,6 +523,8 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
 
 QVariant EditBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     switch (query) {
+    case Qt::ImEnabled:
+        return isEnabled();
     case Qt::ImCursorRectangle:
         return cursorRect();
     case Qt::ImAnchorRectangle: {

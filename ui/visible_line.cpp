@@ -27,6 +27,12 @@ qsizetype whole(const QString& text, qsizetype position, int direction) {
     return position;
 }
 
+// Up to this many characters before the part that shows, the layout starts at the text's
+// start: its glyphs then stand at the same fractions of a pixel as in a layout of the whole
+// line, as Qt's line edit draws them. Beyond, the layout starts nearer and a glyph may stand a
+// fraction of a pixel off; shaping costs about a millisecond per 4,000 characters on each paint.
+constexpr qsizetype wholeFromStart = 8192;
+
 } // namespace
 
 qsizetype sliceMargin(int width) {
@@ -43,7 +49,7 @@ VisibleLine::VisibleLine(const Text& text, const QFont& font, ScrollPlace place,
                       std::abs(place.character - cursor_) <= 2 * margin;
     const qsizetype low = near ? std::min(place.character, cursor_) : cursor_;
     const qsizetype high = near ? std::max(place.character, cursor_) : cursor_;
-    start_ = whole(text.text, std::max<qsizetype>(0, low - margin), -1);
+    start_ = low - margin <= wholeFromStart ? 0 : whole(text.text, low - margin, -1);
     end_ = whole(text.text, std::min(size, high + margin), 1);
 
     const qsizetype caretInSlice = cursor_ - start_;

@@ -1,5 +1,7 @@
 // The window under a megabyte paste: how long the paste takes until its error box opens, how
 // long one more keystroke takes, how tall the box is and how much memory the process holds.
+// With the argument "speedometer", both widths are 195 first and the megabyte is of "0" into
+// the speedometer: no box, and the actual speed (Edit10) holds the same megabyte.
 // Run offscreen (QT_QPA_PLATFORM=offscreen, optionally with a 1024 × 768 screen:
 // "offscreen:configfile=tests/ui/screen_1024x768.json"); it prints one line per measure.
 #include "bench/process_figures.h"
@@ -46,22 +48,30 @@ int main(int argc, char* argv[]) {
         return 1;
     QTimer closer;
     closeBoxes(closer);
+    const bool speedometer = argc > 1 && QByteArrayView(argv[1]) == "speedometer";
+    tavrino::ui::EditBox* target = speedometer ? form.Edit8 : form.Edit1;
+    if (speedometer) {
+        for (tavrino::ui::EditBox* width : {form.Edit1, form.Edit2}) {
+            width->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(width, QStringLiteral("195"));
+        }
+    }
     const double before = tavrino::bench::memoryMb("VmRSS");
 
-    QApplication::clipboard()->setText(QString(1 << 20, u'9'));
-    form.Edit1->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(QString(1 << 20, speedometer ? u'0' : u'9'));
+    target->setFocus(Qt::TabFocusReason);
     QElapsedTimer clock;
     clock.start();
-    QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     const qint64 paste = clock.restart();
-    QTest::keyClick(form.Edit1, Qt::Key_1);
+    QTest::keyClick(target, Qt::Key_1);
     const qint64 keystroke = clock.elapsed();
     // The caret blinks on in the edit that holds the megabyte; each blink repaints it. The
     // closer, a timer of no interval, would keep the process busy. The offscreen platform
     // leaves no window active after a box, so the window is activated again.
     closer.stop();
     form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form) || QApplication::focusWidget() != form.Edit1)
+    if (!QTest::qWaitForWindowActive(&form) || QApplication::focusWidget() != target)
         return 1;
     const double busy = tavrino::bench::processorMs();
     QTest::qWait(idleMs);

@@ -24,6 +24,9 @@ namespace {
 // The margins Qt's line edit keeps inside the style's contents rectangle.
 constexpr int horizontalMargin = 2;
 
+// Characters on each side of the caret that the input method is given as its surroundings.
+constexpr qsizetype surroundingReach = 1000;
+
 // Whether the keyboard scheme is an X11 one (or macOS's), where an arrow key ends a selection
 // at its end instead of stepping from the caret. Those schemes, and only those, bind a key to
 // deleting the rest of the line.
@@ -214,6 +217,21 @@ void EditBox::keepPlace(qsizetype from) {
                   : ScrollPlace{-1, 0};
 }
 
+void EditBox::splice(qsizetype from, qsizetype to, const QString& inserted) {
+    const qsizetype size = text_.size() - (to - from) + inserted.size();
+    if (text_.isDetached() && text_.capacity() >= size) {
+        text_.replace(from, to - from, inserted);
+        return;
+    }
+    // Built at its size: Qt would double the room of a text it grows, a megabyte's worth.
+    QString spliced;
+    spliced.reserve(size);
+    spliced.append(QStringView(text_).first(from))
+        .append(inserted)
+        .append(QStringView(text_).sliced(to));
+    text_ = std::move(spliced);
+}
+
 void EditBox::replace(qsizetype from, qsizetype to, const QString& inserted, Kind kind) {
     const EditHistory::Change change{from, text_.mid(from, to - from), inserted};
     history_.record(change, kind, {cursor_, anchor_}, hasSelectedText());
@@ -226,7 +244,7 @@ void EditBox::replace(qsizetype from, qsizetype to, const QString& inserted, Kin
         QAccessibleTextInsertEvent event(this, static_cast<int>(from), inserted);
         QAccessible::updateAccessibility(&event);
     }
-    text_.replace(from, to - from, inserted);
+    splice(from, to, inserted);
     cursor_ = anchor_ = from + inserted.size();
 }
 
@@ -303,7 +321,7 @@ void EditBox::undo() {
             QAccessible::updateAccessibility(&event);
         }
         keepPlace(change.position);
-        text_.replace(change.position, end - change.position, change.removed);
+        splice(change.position, end, change.removed);
     }
     cursor_ = step.caret.cursor;
     anchor_ = step.caret.anchor;
@@ -326,7 +344,7 @@ void EditBox::redo() {
             QAccessible::updateAccessibility(&event);
         }
         keepPlace(change.position);
-        text_.replace(change.position, change.removed.size(), change.inserted);
+        splice(change.position, change.position + change.removed.size(), change.inserted);
         cursor_ = anchor_ = change.position + change.inserted.size();
     }
     finishChange(true, selectionWas);
@@ -430,9 +448,14 @@ void EditBox::updateBlinking() {
 }
 
 QRect EditBox::cursorRect() const {
+    return caretRect(cursor_, preeditCursor_);
+}
+
+QRect EditBox::caretRect(qsizetype position, int inPreedit) const {
     VisibleLine line = visibleLine(false);
-    const int x = qRound(line.line().cursorToX(line.toLayout(cursor_) + preeditCursor_));
-    const QRect caret(x - 5, 0, cursorWidth_ + 9, qRound(line.line().height()) + 1);
+    const QTextLine shown = line.line();
+    const int x = qRound(shown.cursorToX(line.toLayout(position) + inPreedit));
+    const QRect caret(x - 5, 0, cursorWidth_ + 9, qRound(shown.height()) + 1);
     return caret.translated(contentsArea().x() - line.scroll() + horizontalMargin, vscroll_);
 }
 
@@ -522,31 +545,38 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 QVariant EditBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return inputMethodQuery(query, {});
+}
+
+QVariant EditBox::inputMethodQuery(Qt::InputMethodQuery query, const QVariant& argument) const {
+    // The input method reads the text around the caret, not a megabyte whole.
+    const qsizetype around = std::max<qsizetype>(0, cursor_ - surroundingReach);
+    const auto inSurrounding = [&](qsizetype position) {
+        return static_cast<int>(std::clamp(position, around, cursor_ + surroundingReach) - around);
+    };
     switch (query) {
     case Qt::ImEnabled:
         return isEnabled();
+    case Qt::ImReadOnly:
+        return readOnly_;
     case Qt::ImCursorRectangle:
         return cursorRect();
-    case Qt::ImAnchorRectangle: {
-        if (!hasSelectedText())
-            return cursorRect();
-        VisibleLine line = visibleLine(false);
-        const int x = qRound(line.line().cursorToX(line.toLayout(anchor_)));
-        return QRect(x - 5, 0, cursorWidth_ + 9, qRound(line.line().height()) + 1)
-            .translated(contentsArea().x() - line.scroll() + horizontalMargin, vscroll_);
-    }
+    case Qt::ImAnchorRectangle:
+        return hasSelectedText() ? caretRect(anchor_, 0) : cursorRect();
     case Qt::ImFont:
         return font();
-    case Qt::ImCursorPosition:
-        return static_cast<int>(cursor_);
+    case Qt::ImCursorPosition: {
+        const QPointF at = argument.toPointF();
+        return at.isNull() ? inSurrounding(cursor_) : inSurrounding(positionAt(qRound(at.x())));
+    }
     case Qt::ImSurroundingText:
-        return text_;
+        return text_.mid(around, 2 * surroundingReach);
     case Qt::ImCurrentSelection:
         return selectedText();
     case Qt::ImMaximumTextLength:
         return std::numeric_limits<int>::max();
     case Qt::ImAnchorPosition:
-        return static_cast<int>(anchor_);
+        return inSurrounding(anchor_);
     default:
         return QWidget::inputMethodQuery(query);
     }

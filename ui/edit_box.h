@@ -62,6 +62,9 @@ public:
     QRect characterRect(int position) const;
     int offsetAt(int x) const { return static_cast<int>(positionAt(x)); }
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    // The input method asks this one where it gives a point (ImCursorPosition at a tap).
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query,
+                                          const QVariant& argument) const;
 
 signals:
     // Every change of the text; textEdited only for a change by the user.
@@ -97,11 +100,15 @@ private:
     QRect contentsArea() const;
     int lineWidth() const;
     VisibleLine visibleLine(bool scroll) const;
+    // The caret's rectangle at a position, `inPreedit` characters into the preedit text.
+    QRect caretRect(qsizetype position, int inPreedit) const;
     // The text position nearest to an x in the edit's coordinates.
     qsizetype positionAt(int x) const;
 
     // Before a change at `from`: keeps the line where it stands.
     void keepPlace(qsizetype from);
+    // Replaces [from, to) of the text with `inserted`, nothing else.
+    void splice(qsizetype from, qsizetype to, const QString& inserted);
     // Replaces [from, to) with `inserted` and puts the caret after it; signals follow in
     // finishChange.
     void replace(qsizetype from, qsizetype to, const QString& inserted, Kind kind);

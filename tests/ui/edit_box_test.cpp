@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,11 +62,51 @@ void recordAccessibleEvent(QAccessibleEvent* event) {
     accessibleEvents << QStringLiteral("%1 %2").arg(int(event->type()), 0, 16).arg(text);
 }
 
+void sendMouse(QWidget* edit, QEvent::Type type, int x, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = {}) {
+    const QPointF at(x, edit->height() / 2);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, edit->mapToGlobal(at), button, buttons, modifiers);
+    QApplication::sendEvent(edit, &event);
+}
+
 // Runs one step on an edit: "t:" types, "k:" presses a key sequence, "p:" sends preedit text
-// from the input method, "c:" commits text, "x:" clears the preedit without a commit.
+// from the input method, "c:" commits text, "x:" clears the preedit without a commit; at an x,
+// "m:" clicks, "s:" clicks with Shift, "d:" double-clicks, "g:" drags from one x to another
+// ("g:5-30"), "r:" drops text ("r:12:text").
 template <typename Edit> void step(Edit* edit, const QString& action) {
     const QString argument = action.mid(2);
+    const int x = argument.section(u'-', 0, 0).section(u':', 0, 0).toInt();
     switch (action.at(0).unicode()) {
+    case 'm':
+    case 's': {
+        const Qt::KeyboardModifiers shift =
+            action.at(0) == u's' ? Qt::ShiftModifier : Qt::NoModifier;
+        sendMouse(edit, QEvent::MouseButtonPress, x, Qt::LeftButton, shift);
+        sendMouse(edit, QEvent::MouseButtonRelease, x, Qt::NoButton, shift);
+        break;
+    }
+    case 'd':
+        sendMouse(edit, QEvent::MouseButtonPress, x, Qt::LeftButton);
+        sendMouse(edit, QEvent::MouseButtonRelease, x, Qt::NoButton);
+        sendMouse(edit, QEvent::MouseButtonDblClick, x, Qt::LeftButton);
+        sendMouse(edit, QEvent::MouseButtonRelease, x, Qt::NoButton);
+        break;
+    case 'g': {
+        const int to = argument.section(u'-', 1).toInt();
+        sendMouse(edit, QEvent::MouseButtonPress, x, Qt::LeftButton);
+        sendMouse(edit, QEvent::MouseMove, (x + to) / 2, Qt::LeftButton);
+        sendMouse(edit, QEvent::MouseMove, to, Qt::LeftButton);
+        sendMouse(edit, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        break;
+    }
+    case 'r': {
+        QMimeData data;
+        data.setText(argument.section(u':', 1));
+        QDropEvent event(QPointF(x, edit->height() / 2), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &event);
+        break;
+    }
     case 't':
         QTest::keyClicks(edit, argument);
         break;
@@ -92,6 +133,14 @@ template <typename Edit> void step(Edit* edit, const QString& action) {
     }
 }
 
+QString rectText(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
 // What an edit holds and shows after some steps, to compare.
 template <typename Edit> QStringList stateOf(Edit* edit) {
     return {edit->text(),
@@ -103,7 +152,10 @@ template <typename Edit> QStringList stateOf(Edit* edit) {
             QString::number(edit->inputMethodQuery(Qt::ImAnchorPosition).toInt()),
             edit->inputMethodQuery(Qt::ImCurrentSelection).toString(),
             QString::number(edit->inputMethodQuery(Qt::ImEnabled).toBool()),
-            QString::number(edit->inputMethodQuery(Qt::ImHints).toInt())};
+            QString::number(edit->inputMethodQuery(Qt::ImHints).toInt()),
+            QString::number(edit->inputMethodQuery(Qt::ImReadOnly).toBool()),
+            rectText(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect()),
+            rectText(edit->inputMethodQuery(Qt::ImAnchorRectangle).toRect())};
 }
 
 } // namespace
@@ -121,6 +173,7 @@ private slots:
     void answersKeysAsQtsLineEdit_data();
     void answersKeysAsQtsLineEdit();
     void aPasteIsOneUndoEntry();
+    void theInputMethodGetsTheTextAroundTheCaret();
     void menuIsJapanese_data();
     void menuIsJapanese();
     void screenReadersAreToldAsByQtsLineEdit_data();
@@ -264,6 +317,13 @@ void EditBoxTest::answersKeysAsQtsLineEdit_data() {
     QTest::newRow("preedit cancelled") << "Edit8" << Steps{"t:1", u"p:か"_qs, "x:"};
     QTest::newRow("commit over a selection")
         << "Edit8" << Steps{"t:123", "k:Shift+Left", u"c:四"_qs, "k:Ctrl+Z"};
+    QTest::newRow("click") << "Edit8" << Steps{"t:12.5 km/h 9", "m:5", "t:0"};
+    QTest::newRow("click, shift click") << "Edit8" << Steps{"t:12.5 km/h 9", "m:5", "s:25"};
+    QTest::newRow("double click a word") << "Edit2" << Steps{"t:12 345", "k:Home", "d:30"};
+    QTest::newRow("triple click") << "Edit2" << Steps{"t:12 345", "d:10", "m:10"};
+    QTest::newRow("drag a selection") << "Edit13" << Steps{"t:123456", "k:Home", "g:4-30"};
+    QTest::newRow("drop text") << "Edit13" << Steps{"t:1000", "r:12:55", "k:Ctrl+Z"};
+    QTest::newRow("output, click and drag") << "Edit7" << Steps{"m:20", "g:40-10", "k:Ctrl+C"};
     QTest::newRow("read-only output keys")
         << "Edit3" << Steps{"t:12", "k:Ctrl+A", "k:Backspace", "k:Shift+Left", "k:Ctrl+V"};
 }
@@ -321,6 +381,28 @@ void EditBoxTest::aPasteIsOneUndoEntry() {
     QCOMPARE(edit->text().size(), megabyte.size() + 2);
     QCOMPARE(changed.count(), edited.count());
     QCOMPARE(changed.count(), 2 + 1 + 1 + 3 + 2);
+}
+
+// Qt's edit gives the input method its whole text at every step of the caret; a megabyte is
+// given as the thousand characters on each side of the caret, positions counted within them.
+void EditBoxTest::theInputMethodGetsTheTextAroundTheCaret() {
+    EditBox* edit = form_->Edit13;
+    const QSignalBlocker quiet(edit);
+    edit->setText(QString(5000, u'1') + QStringLiteral("23") + QString(5000, u'4'));
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->setSelection(4990, 12);
+    const QString around = edit->inputMethodQuery(Qt::ImSurroundingText).toString();
+    QCOMPARE(around, QString(998, u'1') + QStringLiteral("23") + QString(1000, u'4'));
+    QCOMPARE(edit->inputMethodQuery(Qt::ImCursorPosition).toInt(), 1000);
+    QCOMPARE(edit->inputMethodQuery(Qt::ImAnchorPosition).toInt(), 988);
+    edit->setSelection(0, 5002); // the anchor beyond reach stands at the window's edge
+    QCOMPARE(edit->inputMethodQuery(Qt::ImAnchorPosition).toInt(), 0);
+    QCOMPARE(edit->inputMethodQuery(Qt::ImCursorPosition).toInt(), 1000);
+    // A commit replaces the selection as anywhere else.
+    QInputMethodEvent commit;
+    commit.setCommitString(u"五"_qs);
+    QApplication::sendEvent(edit, &commit);
+    QCOMPARE(edit->text(), u"五"_qs + QString(5000, u'4'));
 }
 
 void EditBoxTest::menuIsJapanese_data() {

@@ -11,12 +11,11 @@ class QStyleOptionFrame;
 
 namespace tavrino::ui {
 
-class VisibleLine;
-
 // The window's one-line edit. It looks and behaves as Qt's line edit (frame, text place,
 // scrolling, caret, selection, keys, mouse, input method, clipboard, drops, undo), but lays out
 // only the part of its text that can show and keeps one undo entry per edit operation, so a
-// pasted megabyte costs a few times its size instead of some eighty.
+// pasted megabyte costs a few times its size, not the toolkit's forty-odd, and a paint or a
+// blink of the caret costs what a short text costs.
 class EditBox : public QWidget {
     Q_OBJECT
 

@@ -108,7 +108,12 @@ qsizetype EditBox::positionAt(int x) const {
 
 void EditBox::setText(const QString& text) {
     const QString old = text_;
-    commitPreedit();
+    // The text being composed is dropped with the text it belonged to.
+    if (!preedit_.isEmpty()) {
+        if (hasFocus())
+            QGuiApplication::inputMethod()->reset();
+        clearPreedit();
+    }
     const bool selectionWas = hasSelectedText();
     text_ = text;
     cursor_ = anchor_ = text_.size();
@@ -232,19 +237,24 @@ void EditBox::splice(qsizetype from, qsizetype to, const QString& inserted) {
     text_ = std::move(spliced);
 }
 
-void EditBox::replace(qsizetype from, qsizetype to, const QString& inserted, Kind kind) {
-    const EditHistory::Change change{from, text_.mid(from, to - from), inserted};
-    history_.record(change, kind, {cursor_, anchor_}, hasSelectedText());
-    keepPlace(from);
-    if (!change.removed.isEmpty()) {
-        QAccessibleTextRemoveEvent event(this, static_cast<int>(from), change.removed);
+void EditBox::applyChange(qsizetype position, const QString& removed, const QString& inserted) {
+    // A screen reader hears what went, then what came.
+    if (!removed.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, static_cast<int>(position), removed);
         QAccessible::updateAccessibility(&event);
     }
     if (!inserted.isEmpty()) {
-        QAccessibleTextInsertEvent event(this, static_cast<int>(from), inserted);
+        QAccessibleTextInsertEvent event(this, static_cast<int>(position), inserted);
         QAccessible::updateAccessibility(&event);
     }
-    splice(from, to, inserted);
+    keepPlace(position);
+    splice(position, position + removed.size(), inserted);
+}
+
+void EditBox::replace(qsizetype from, qsizetype to, const QString& inserted, Kind kind) {
+    const EditHistory::Change change{from, text_.mid(from, to - from), inserted};
+    history_.record(change, kind, {cursor_, anchor_}, hasSelectedText());
+    applyChange(from, change.removed, inserted);
     cursor_ = anchor_ = from + inserted.size();
 }
 
@@ -308,21 +318,8 @@ void EditBox::undo() {
         return;
     const bool selectionWas = hasSelectedText();
     const EditHistory::Undo step = history_.takeUndo();
-    for (const EditHistory::Change& change : step.changes) {
-        const qsizetype end = change.position + change.inserted.size();
-        if (!change.inserted.isEmpty()) {
-            QAccessibleTextRemoveEvent event(this, static_cast<int>(change.position),
-                                             change.inserted);
-            QAccessible::updateAccessibility(&event);
-        }
-        if (!change.removed.isEmpty()) {
-            QAccessibleTextInsertEvent event(this, static_cast<int>(change.position),
-                                             change.removed);
-            QAccessible::updateAccessibility(&event);
-        }
-        keepPlace(change.position);
-        splice(change.position, end, change.removed);
-    }
+    for (const EditHistory::Change& change : step.changes)
+        applyChange(change.position, change.inserted, change.removed);
     cursor_ = step.caret.cursor;
     anchor_ = step.caret.anchor;
     finishChange(true, selectionWas);
@@ -333,18 +330,7 @@ void EditBox::redo() {
         return;
     const bool selectionWas = hasSelectedText();
     for (const EditHistory::Change& change : history_.takeRedo()) {
-        if (!change.removed.isEmpty()) {
-            QAccessibleTextRemoveEvent event(this, static_cast<int>(change.position),
-                                             change.removed);
-            QAccessible::updateAccessibility(&event);
-        }
-        if (!change.inserted.isEmpty()) {
-            QAccessibleTextInsertEvent event(this, static_cast<int>(change.position),
-                                             change.inserted);
-            QAccessible::updateAccessibility(&event);
-        }
-        keepPlace(change.position);
-        splice(change.position, change.position + change.removed.size(), change.inserted);
+        applyChange(change.position, change.removed, change.inserted);
         cursor_ = anchor_ = change.position + change.inserted.size();
     }
     finishChange(true, selectionWas);
@@ -477,6 +463,10 @@ void EditBox::commitPreedit() {
     if (preedit_.isEmpty())
         return;
     QGuiApplication::inputMethod()->commit();
+    clearPreedit();
+}
+
+void EditBox::clearPreedit() {
     if (preedit_.isEmpty())
         return;
     preedit_.clear();

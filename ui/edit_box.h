@@ -108,8 +108,10 @@ private:
     void keepPlace(qsizetype from);
     // Replaces [from, to) of the text with `inserted`, nothing else.
     void splice(qsizetype from, qsizetype to, const QString& inserted);
-    // Replaces [from, to) with `inserted` and puts the caret after it; signals follow in
-    // finishChange.
+    // Replaces `removed` at `position` with `inserted`, and tells a screen reader.
+    void applyChange(qsizetype position, const QString& removed, const QString& inserted);
+    // Replaces [from, to) with `inserted`, recorded for undo, and puts the caret after it; signals
+    // follow in finishChange.
     void replace(qsizetype from, qsizetype to, const QString& inserted, Kind kind);
     void replaceSelection(const QString& inserted, Kind kind);
     void finishChange(bool edited, bool selectionWas);
@@ -117,6 +119,7 @@ private:
     void emitCursorPositionChanged();
     void emitSelectionChanged();
     void commitPreedit();
+    void clearPreedit();
     void backspace();
     void deleteForward();
     void selectWordAt(qsizetype position);

@@ -40,6 +40,15 @@ export function serve(folder = site) {
 // The browsers the tests run in, by the names launch() takes.
 export const browserNames = ["chromium", "firefox"];
 
+// The options of the two kinds of suite. A suite in each browser needs no more of a browser
+// than pages, keys and clicks; a suite in Chromium only needs its DevTools protocol (a held or
+// refused request, another locale, no network, another font configuration, axe-core).
+// TAVRINO_BROWSER_TESTS=each-browser or =chromium-only runs one kind; unset runs both. The
+// tests of a suite run one after another, as they share its browser's focus and keyboard.
+const kind = process.env.TAVRINO_BROWSER_TESTS;
+export const inEachBrowser = { concurrency: false, skip: kind === "chromium-only" };
+export const inChromiumOnly = { concurrency: false, skip: kind === "each-browser" };
+
 // A fresh profile each time, so no cache or service worker of an earlier run is in the way.
 // `env` adds to the browser's environment.
 export async function launch(env = {}, name = "chromium") {

@@ -1,13 +1,21 @@
-// The calculator at the page's address, in headless Chromium and Firefox ESR: the address's
-// query as its form, its results against tavrino-cli, the messages of unreadable fields, what
-// the live region speaks, typing before the module is ready; and in Chromium the layout at
+// The calculator at the page's address, in Chromium and Firefox ESR: the address's query as its
+// form, its results against tavrino-cli, the messages of unreadable fields, what the live region
+// speaks and the wheels; and in Chromium only typing before the module is ready, the layout at
 // phone widths, axe-core, the form without JavaScript, the icons and a reload offline.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
-import { browserNames, controlledByServiceWorker, launch, serve } from "./browser.mjs";
+import {
+  browserNames,
+  controlledByServiceWorker,
+  inChromiumOnly,
+  inEachBrowser,
+  launch,
+  serve,
+} from "./browser.mjs";
+import { describeWheels } from "./wheels_suite.mjs";
 
 const cli =
   process.env.TAVRINO_CLI ??
@@ -182,11 +190,10 @@ const cases = [
   ["lower case", { std: "p215/60r16 95h", cmp: "225/55zr16", speed: "", dist: "", litres: "" }],
 ];
 
-// The browsers side by side, each suite in a browser of its own; within a suite one test
-// after another, since they share that browser's focus and keyboard.
+// The suites side by side, each in a browser of its own.
 describe("the calculator", { concurrency: true }, () => {
   for (const name of browserNames) {
-    describe(`the calculator in ${name}`, { concurrency: false }, () => {
+    describe(`the calculator in ${name}`, inEachBrowser, () => {
       let browser;
       before(async () => {
         browser = await launch({}, name);
@@ -389,10 +396,12 @@ describe("the calculator", { concurrency: true }, () => {
         assert.equal(await page.evaluate(() => heard.length), count);
         await page.close();
       });
+
+      describeWheels(() => ({ browser, server }));
     });
   }
 
-  describe("the calculator in Chromium", { concurrency: false }, () => {
+  describe("the calculator in Chromium", inChromiumOnly, () => {
     let browser;
     before(async () => {
       browser = await launch();

@@ -1,4 +1,4 @@
-// The designed window's page (window.html) in headless Chromium and Firefox ESR: typed with real
+// The designed window's page (window.html) in Chromium and Firefox ESR: typed with real
 // key events, its errors, the panel, the colours and its outputs against tavrino-cli --batch on
 // generated field sets; in Chromium also the module held or missing, the decimal separator, a
 // reload without network, the font and the phone layout.
@@ -11,6 +11,8 @@ import { after, before, describe, it } from "node:test";
 import {
   browserNames,
   controlledByServiceWorker,
+  inChromiumOnly,
+  inEachBrowser,
   launch,
   openPage,
   serve,
@@ -58,23 +60,17 @@ async function shown(page) {
 
 let server;
 let windowPage; // the designed window's page beside the calculator at the site's address
-let browser;
 before(async () => {
   server = await serve();
   windowPage = `${server.url}window.html`;
-  browser = await launch();
 });
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+after(() => server?.stop());
 
-// The browsers side by side, each suite in a browser of its own; within a suite one test
-// after another, since they share that browser's focus and keyboard.
+// The suites side by side, each in a browser of its own.
 describe("the window's page", { concurrency: true }, () => {
   // The cases that need no more of a browser than a page, keys and clicks, in each browser.
   for (const name of browserNames) {
-    describe(`the window's page in ${name}`, { concurrency: false }, () => {
+    describe(`the window's page in ${name}`, inEachBrowser, () => {
       let browser;
       before(async () => {
         browser = await launch({}, name);
@@ -487,7 +483,13 @@ describe("the window's page", { concurrency: true }, () => {
 
   // What only Chromium's DevTools protocol can do: hold or refuse a request, another locale, no
   // network, another font configuration.
-  describe("the window's page in Chromium", { concurrency: false }, () => {
+  describe("the window's page in Chromium", inChromiumOnly, () => {
+    let browser;
+    before(async () => {
+      browser = await launch();
+    });
+    after(async () => browser?.close());
+
     describe("the module", () => {
       it("keeps 詳細 hidden until the module is ready, having nothing to show before", async () => {
         // A context of its own: the service worker of the earlier tests would serve the module

@@ -430,7 +430,9 @@ void EditBox::updateBlinking() {
     if (hasFocus() && !readOnly_ && flashTime >= 2)
         blink_.start(flashTime / 2, this);
     blinkOn_ = true;
-    update(cursorRect());
+    // A hidden edit (one being built) has nothing to repaint, and finding the caret lays out.
+    if (isVisible())
+        update(cursorRect());
 }
 
 QRect EditBox::cursorRect() const {

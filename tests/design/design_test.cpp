@@ -73,6 +73,20 @@ TEST(Announcements, TellTheMessageAndTheActualValuesThatChanged) {
     }
 }
 
+TEST(Announcements, TellALongValueByItsTwoEnds) {
+    // A megabyte of digits typed as the speedometer reading comes back as the actual speed when
+    // the tyres are the same; the last character of each end is a three-byte one.
+    const std::string reading =
+        "1" + std::string(22, '0') + "円" + std::string(1 << 20, '0') + "円" + std::string(22, '9');
+    const auto controls = shownTexts({{actualSpeed, reading}});
+    EXPECT_EQ(Announcements().after({{actualSpeed}, false}, controls),
+              "実際の数値 時速(Km/h) 1" + std::string(22, '0') + "…円" + std::string(22, '9') +
+                  "（長いので途中を省きました）");
+    const std::string fits(64, '9');
+    EXPECT_EQ(Announcements().after({{actualSpeed}, false}, shownTexts({{actualSpeed, fits}})),
+              "実際の数値 時速(Km/h) " + fits);
+}
+
 TEST(Announcements, TellTheSameNewsOnce) {
     const auto controls = shownTexts({{sizeMessage, "同じです"}, {actualSpeed, "100"}});
     Announcements announcements;

@@ -15,6 +15,7 @@
 #include <QStyleOptionFrame>
 #include <QTextCharFormat>
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace tavrino::ui {
@@ -814,7 +815,6 @@ void EditBox::focusInEvent(QFocusEvent* event) {
          reason == Qt::ShortcutFocusReason) &&
         !hasSelectedText())
         selectAll();
-    clickFocused_ = reason == Qt::MouseFocusReason;
     updateBlinking();
     QStyleOptionFrame option;
     initStyleOption(option);
@@ -876,7 +876,7 @@ void EditBox::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu->addSeparator();
     add(u"すべて選択(&A)", QKeySequence::SelectAll,
-        !text_.isEmpty() && selectedText().size() != text_.size(), &EditBox::selectAll);
+        !text_.isEmpty() && std::abs(cursor_ - anchor_) != text_.size(), &EditBox::selectAll);
     menu->popup(event->globalPos());
 }
 

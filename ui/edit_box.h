@@ -145,7 +145,6 @@ private:
     int cursorWidth_ = 1;
     bool cursorVisible_ = false;
     bool blinkOn_ = true;
-    bool clickFocused_ = false;
     QBasicTimer blink_;
     QBasicTimer tripleClick_;
     QPoint tripleClickAt_;

@@ -20,6 +20,9 @@ import subprocess
 import tempfile
 from pathlib import Path
 
+import jinja2
+from markupsafe import Markup
+
 import make_icons
 
 FONT_FILE = "ipagp-subset.woff2"
@@ -172,6 +175,18 @@ def cut_font(pyftsubset, font, out, texts):
         )
 
 
+def render(source, name, **values):
+    """A page of the source folder with its placeholders filled: one it names that is not given
+    fails the build with that name. The values are escaped as HTML text unless marked up."""
+    environment = jinja2.Environment(
+        loader=jinja2.FileSystemLoader(source),
+        undefined=jinja2.StrictUndefined,
+        autoescape=True,
+        keep_trailing_newline=True,
+    )
+    return environment.get_template(name).render(values)
+
+
 def calculator_colour(style, name):
     """A colour of the calculator's light scheme, as its stylesheet defines it: `--name: #hex;`."""
     return re.search(rf"--{name}:\s*(#[0-9a-fA-F]+);", style).group(1)
@@ -210,15 +225,18 @@ def main():
     markup, rules = window_markup(design)
     # A style is part of its page, so the first render waits for no second request.
     style = (args.source / "style.css").read_text(encoding="utf-8")
-    page = (args.source / "window.html").read_text(encoding="utf-8")
-    page = page.replace("<!-- controls -->", markup).replace("<!-- style -->", style + rules)
-    page = page.replace("@title@", html.escape(design["title"]))
-    page = page.replace("@theme@", design["colours"]["btnface"])
+    page = render(
+        args.source,
+        "window.html",
+        controls=Markup(markup),
+        style=Markup(style + rules),
+        title=design["title"],
+        theme=design["colours"]["btnface"],
+    )
     (site / "window.html").write_text(page, encoding="utf-8")
 
     calculator_style = (args.source / "calculator.css").read_text(encoding="utf-8")
-    calculator = (args.source / "index.html").read_text(encoding="utf-8")
-    calculator = calculator.replace("<!-- style -->", calculator_style)
+    calculator = render(args.source, "index.html", style=Markup(calculator_style))
     (site / "index.html").write_text(calculator, encoding="utf-8")
     # The manifest starts the calculator: its colours.
     manifest = json.loads((args.source / MANIFEST).read_text(encoding="utf-8"))

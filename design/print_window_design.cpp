@@ -1,11 +1,12 @@
 // Prints the main window's design as JSON for the page generator: the window's title and size,
-// its colours, every control of the layout table with the field it is and a list's items, and
-// the lines of the disclaimer. Run under node at build time, so the page is made from the same
-// tables as the desktop window.
+// its colours, every control of the layout table with the field it is and a list's items, the
+// lines of the disclaimer, and the calculator page's colours. Run under node at build time, so the
+// page is made from the same tables as the desktop window.
 #include "calc/list_items.h"
 #include "design/colours.h"
 #include "design/disclaimer_text.h"
 #include "design/layout.h"
+#include "design/page_colours.h"
 #include "design/window.h"
 
 #include <algorithm>
@@ -154,6 +155,15 @@ std::string colours() {
     return json + "}";
 }
 
+// {"light": {name: "#rrggbb", ...}, "dark": {...}}: the calculator page's colours by scheme.
+std::string pageScheme(Rgb PageColour::*scheme) {
+    std::string json = "{";
+    for (const PageColour& colour : pageColours)
+        json +=
+            (json.size() > 1 ? "," : "") + quoted(colour.name) + ":" + quoted(hex(colour.*scheme));
+    return json + "}";
+}
+
 int main() {
     const Size size = startSize();
     std::string json = "{\"title\":" + quoted(windowTitle) +
@@ -165,6 +175,8 @@ int main() {
         json += (first ? "" : ",") + control(design);
         first = false;
     }
-    json += "],\"disclaimer\":" + array(disclaimerLines) + "}\n";
+    json += "],\"disclaimer\":" + array(disclaimerLines) +
+            ",\"page\":{\"light\":" + pageScheme(&PageColour::light) +
+            ",\"dark\":" + pageScheme(&PageColour::dark) + "}}\n";
     std::fputs(json.c_str(), stdout);
 }

@@ -1,20 +1,20 @@
 #!/usr/bin/env python3
 """Makes the site's static files: the calculator at its address and the designed window's page.
 
-The calculator (index.html) is plain HTML with its stylesheet put inside it; the colours of
-its banner and page also go into its manifest. The window's page (window.html) comes from the
-window's design: the title, size, colours, layout, list items and disclaimer come from the same
-tables as the desktop window (printed as JSON by design/'s print_window_design); this script
-turns them into the page's controls, their positions and colours (CSS custom properties), cuts
-the web font down to the characters the window's page can show, draws the home-screen icons,
-copies the other files and lists them all for the service worker.
+The calculator (index.html) is plain HTML with its stylesheet put inside it; its colours come
+from the design's table of the page's colours, which also gives its manifest and home-screen
+icons theirs. The window's page (window.html) comes from the window's design: the title, size,
+colours, layout, list items and disclaimer come from the same tables as the desktop window
+(printed as JSON by design/'s print_window_design); this script turns them into the page's
+controls, their positions and colours (CSS custom properties), cuts the web font down to the
+characters the window's page can show, draws the home-screen icons, copies the other files and
+lists them all for the service worker.
 """
 
 import argparse
 import hashlib
 import html
 import json
-import re
 import shutil
 import subprocess
 import tempfile
@@ -187,9 +187,16 @@ def render(source, name, **values):
     return environment.get_template(name).render(values)
 
 
-def calculator_colour(style, name):
-    """A colour of the calculator's light scheme, as its stylesheet defines it: `--name: #hex;`."""
-    return re.search(rf"--{name}:\s*(#[0-9a-fA-F]+);", style).group(1)
+def palette_rules(palette):
+    """The calculator's colours as its stylesheet's custom properties, each scheme's its own."""
+
+    def properties(scheme):
+        return ";".join(f"--{name}:{value}" for name, value in palette[scheme].items())
+
+    return (
+        f":root{{{properties('light')}}}\n"
+        f"@media (prefers-color-scheme: dark){{:root{{{properties('dark')}}}}}\n"
+    )
 
 
 def main():
@@ -235,15 +242,18 @@ def main():
     )
     (site / "window.html").write_text(page, encoding="utf-8")
 
-    calculator_style = (args.source / "calculator.css").read_text(encoding="utf-8")
-    calculator = render(args.source, "index.html", style=Markup(calculator_style))
+    palette = design["page"]
+    calculator_style = palette_rules(palette) + (args.source / "calculator.css").read_text(
+        encoding="utf-8"
+    )
+    calculator = render(args.source, "index.html", style=Markup(calculator_style), colours=palette)
     (site / "index.html").write_text(calculator, encoding="utf-8")
     # The manifest starts the calculator: its colours.
     manifest = json.loads((args.source / MANIFEST).read_text(encoding="utf-8"))
     manifest.update(
         short_name=design["title"],
-        theme_color=calculator_colour(calculator_style, "accent"),
-        background_color=calculator_colour(calculator_style, "page"),
+        theme_color=palette["light"]["accent"],
+        background_color=palette["light"]["page"],
     )
     (site / MANIFEST).write_text(
         json.dumps(manifest, ensure_ascii=False, indent=2) + "\n", encoding="utf-8"
@@ -256,7 +266,7 @@ def main():
     home_screen_icons = make_icons.make_icons(
         (args.rsvg_convert, args.pngquant),
         svg.read_text(encoding="utf-8"),
-        calculator_colour(calculator_style, "accent"),
+        palette["light"]["accent"],
         site,
     )
 

@@ -82,8 +82,13 @@ int main(int argc, char** argv) {
     auto* pressureOption = app.add_option(
         "--pressure", pressureText,
         "車の指定空気圧 kPa（標準タイヤの）。両タイヤがこの空気圧で支える荷重と、比較タイヤに要る"
-        "空気圧を詳細に出す。--alternatives となら、要る LI をこの空気圧で出す（標準荷重は JATMA、"
-        "XL は ETRTO の表。例 --pressure 230）");
+        "空気圧を詳細に出す。--alternatives となら、要る LI をこの空気圧で出す（XL でないタイヤは "
+        "--load-table の表、XL は ETRTO XL の表。例 --pressure 230）");
+    std::string loadTableText;
+    auto* loadTableOption = app.add_option(
+        "--load-table", loadTableText,
+        "XL でないタイヤの空気圧表：jatma（日本のタイヤ、既定）か etrto（輸入タイヤ）。XL は"
+        "どちらでも ETRTO XL の表（例 --pressure 200 --load-table etrto）");
     app.add_flag("--json", json,
                  "--details の内容（または --alternatives の一覧）を 1 つの JSON オブジェクトで書く"
                  "（例 tavrino-cli 195/65R15 205/55R16 --details --json）");
@@ -143,6 +148,7 @@ int main(int argc, char** argv) {
         for (const CLI::Option* option : {newWheelOption, clearanceOption}) {
             requireWith(option, wheelOption->count() > 0, "--wheel");
         }
+        requireWith(loadTableOption, pressureOption->count() > 0, "--pressure");
         for (const CLI::Option* option :
              {standard, other, speed, distance, litres, detailsOption, batchOption, wheelOption}) {
             refuseWith(option, finding, "--alternatives");
@@ -192,8 +198,13 @@ int main(int argc, char** argv) {
             if (pressureOption->count() > 0) {
                 options.pressure_kpa = tyre::parsePressure(pressureText);
             }
+            argument = "--load-table";
+            if (loadTableOption->count() > 0) {
+                options.standard_load = tyre::parseStandardLoadTable(loadTableText);
+            }
             argument = "--limit";
             options.limit = limitOption->count() ? tyre::parseLimit(limit) : options.limit;
+            argument = "--pressure";
             const auto found = tyre::findAlternatives(size, options);
             if (json) {
                 std::cout << cli::alternativesJson(size, found) << '\n';
@@ -211,7 +222,13 @@ int main(int argc, char** argv) {
             const std::optional<int> pressure =
                 pressureOption->count() ? std::optional(tyre::parsePressure(pressureText))
                                         : std::nullopt;
-            const tyre::Report report = tyre::compare(standardSize, comparisonSize, pressure);
+            argument = "--load-table";
+            const tyre::LoadTable standardLoad = loadTableOption->count()
+                                                     ? tyre::parseStandardLoadTable(loadTableText)
+                                                     : tyre::defaultStandardLoadTable;
+            argument = "--pressure";
+            const tyre::Report report =
+                tyre::compare(standardSize, comparisonSize, pressure, standardLoad);
             if (json) {
                 std::cout << cli::reportJson(report, wheels) << '\n';
             } else {

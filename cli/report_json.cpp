@@ -85,7 +85,15 @@ Json windowJson(const tyre::SpeedWindow& window) {
 }
 
 const char* tableName(tyre::LoadTable table) {
-    return table == tyre::LoadTable::JatmaStandardLoad ? "jatma_standard_load" : "etrto_extra_load";
+    switch (table) {
+    case tyre::LoadTable::JatmaStandardLoad:
+        return "jatma_standard_load";
+    case tyre::LoadTable::EtrtoStandardLoad:
+        return "etrto_standard_load";
+    case tyre::LoadTable::EtrtoExtraLoad:
+        break;
+    }
+    return "etrto_extra_load";
 }
 
 Json loadPressureJson(const std::optional<tyre::LoadPressure>& loads) {
@@ -94,8 +102,10 @@ Json loadPressureJson(const std::optional<tyre::LoadPressure>& loads) {
     }
     return {{"pressure_kpa", loads->pressure_kpa},
             {"standard_table", tableName(loads->standard_table)},
+            {"standard_table_edition", tyre::loadTableEdition(loads->standard_table)},
             {"standard_kg", measure(loads->standard_kg)},
             {"comparison_table", tableName(loads->comparison_table)},
+            {"comparison_table_edition", tyre::loadTableEdition(loads->comparison_table)},
             {"comparison_kg", loads->comparison_kg ? measure(*loads->comparison_kg) : nullptr},
             {"comparison_needs_kpa",
              loads->comparison_needs_kpa ? Json(*loads->comparison_needs_kpa) : nullptr}};

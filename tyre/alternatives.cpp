@@ -40,7 +40,7 @@ std::pair<int, int> finderWidths(const Size& standard, const FinderOptions& opti
 }
 
 std::optional<int> finderPressure(const Size& standard, const FinderOptions& options) {
-    const auto table = loadTableOf(standard);
+    const auto table = loadTableOf(standard, options.standard_load);
     if (!table) {
         return std::nullopt;
     }
@@ -48,14 +48,18 @@ std::optional<int> finderPressure(const Size& standard, const FinderOptions& opt
 }
 
 std::vector<Alternative> findAlternatives(const Size& standard, const FinderOptions& options) {
+    if (options.pressure_kpa) {
+        placardTable(standard, *options.pressure_kpa, options.standard_load);
+    }
     const double standardDiameter = diameterFiftieths(standard);
     const auto [narrowest, widest] = finderWidths(standard, options);
     // The load the standard tyre carries at the placard pressure, which a replacement must.
     const int pressure = finderPressure(standard, options).value_or(0);
-    const double standardKg =
-        pressure > 0
-            ? loadAtPressure(*loadTableOf(standard), *standard.load_index, pressure).value_or(0)
-            : 0;
+    const double standardKg = pressure > 0
+                                  ? loadAtPressure(*loadTableOf(standard, options.standard_load),
+                                                   *standard.load_index, pressure)
+                                        .value_or(0)
+                                  : 0;
     std::vector<Alternative> found;
     for (int width = gridNarrowest; width <= gridWidest; width += gridWidthStep) {
         if (width < narrowest || width > widest) {
@@ -95,7 +99,7 @@ std::vector<Alternative> findAlternatives(const Size& standard, const FinderOpti
                     static_cast<int>(std::lround(std::abs(width - shopWidth) / gridWidthStep));
                 if (standardKg > 0) {
                     alternative.needs_standard_load_index =
-                        neededIndex(LoadTable::JatmaStandardLoad, standardKg, pressure);
+                        neededIndex(options.standard_load, standardKg, pressure);
                     alternative.needs_extra_load_index =
                         neededIndex(LoadTable::EtrtoExtraLoad, standardKg, pressure);
                 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tyre/load_pressure.h"
 #include "tyre/size.h"
 
 #include <cstddef>
@@ -28,6 +29,7 @@ struct FinderOptions {
     std::optional<std::pair<int, int>> widths;
     std::size_t limit = 20;          // the best this many
     std::optional<int> pressure_kpa; // the placard pressure the needed load indices hold at
+    LoadTable standard_load = defaultStandardLoadTable; // for tyres without XL
 };
 
 struct Alternative {
@@ -40,8 +42,8 @@ struct Alternative {
     // How many 10 mm steps the width lies from the shop's width for its wheel.
     int width_steps_off = 0;
     // The lowest load index that carries the standard tyre's load at the placard pressure, as a
-    // standard-load (JATMA) and as an XL (ETRTO) tyre; nothing without a load index on the
-    // standard tyre (or for a light-truck or van tyre).
+    // standard-load tyre (of the options' table) and as an XL (ETRTO) tyre; nothing without a
+    // load index on the standard tyre (or for a light-truck or van tyre).
     std::optional<int> needs_standard_load_index;
     std::optional<int> needs_extra_load_index;
 };
@@ -53,6 +55,8 @@ std::pair<int, int> finderWidths(const Size& standard, const FinderOptions& opti
 // of the standard tyre's table; nothing when the standard tyre is in no table.
 std::optional<int> finderPressure(const Size& standard, const FinderOptions& options);
 
+// Throws InputError when a placard pressure is given and the standard tyre has no load index,
+// is in no passenger-car table or the pressure lies outside its table (as placardTable).
 // The sizes of the grid other than the standard one whose diameter lies within the tolerance
 // and that pass the inspection window for vehicles made from 2007, in the order a tyre shop
 // offers them: first the width it fits for the wheel (the standard's, 10 mm more for each inch

@@ -20,30 +20,78 @@ namespace {
 //     https://www.toyotires.jp/support/faq/tire/s_tire_24.html LI 68: 265 275 285 290 300 305 315
 //     kg, https://fujiauto.org/450-2/ LI 91: 555 kg at 200, 600 kg at 230,
 //     https://autobacs.com/static_html/srv/tire/2011/top.html
+//   ETRTO standard load, 180-250 kPa (ETRTO Standards Manual, passenger car tyres): LI 100 615 kg
+//     at 180 and 800 kg at 250 against JATMA's 675 and 800 at 240,
+//     https://news.livedoor.com/article/detail/29459182/ LI 88 505 kg at 220 and 525 kg at 230,
+//     https://lovelife.tokyo/?p=2497 LI 87 455 kg at 200 (ETRTO's figure as shops quote it)
 //   ETRTO extra load, 150-290 kPa (ETRTO Standards Manual, passenger car tyres, reinforced):
 //     LI 91: 365 380 400 420 440 455 475 495 510 530 kg at 150-240, the same Toyo page
-// JATMA's 2025 year book begins moving its reference pressure to 250 kPa, size by size, over
-// the editions to 2030; this table keeps 240 kPa, which the tyres on the road were made to.
+// JATMA's 2025 year book begins moving its standard-load reference pressure from 240 to 250 kPa
+// (246 sizes moved, 17 kept at 240, every size by the 2030 edition: the year book's revision
+// history as quoted by the livedoor article above). This table is the one of the editions to
+// 2024, at 240 kPa, which the tyres on the road were made to; a placard of 250 kPa, which the
+// 2025 tables have, reads the index's load as at 240.
 struct Columns {
     int lowest_kpa;
     int reference_kpa;
+    int highest_kpa; // the highest placard pressure the table's editions cover
     double exponent;
     std::string_view name;
+    std::string_view edition;
 };
 
 const Columns& columnsOf(LoadTable table) {
-    static const Columns jatma{180, 240, 0.585, "JATMA 標準"};
-    static const Columns etrto{150, 290, 0.8, "ETRTO XL"};
-    return table == LoadTable::JatmaStandardLoad ? jatma : etrto;
+    static const Columns jatma{180,
+                               240,
+                               250,
+                               0.585,
+                               "JATMA 標準",
+                               "JATMA YEAR BOOK 2024 年版まで（標準荷重の基準空気圧 240 kPa。"
+                               "2025 年版から 250 kPa へ順次移行）"};
+    static const Columns etrto{
+        180, 250, 250, 0.8, "ETRTO 標準", "ETRTO Standards Manual（標準荷重、基準空気圧 250 kPa）"};
+    static const Columns xl{
+        150, 290,        290,
+        0.8, "ETRTO XL", "ETRTO Standards Manual（エクストラロード、基準空気圧 290 kPa）"};
+    switch (table) {
+    case LoadTable::JatmaStandardLoad:
+        return jatma;
+    case LoadTable::EtrtoStandardLoad:
+        return etrto;
+    case LoadTable::EtrtoExtraLoad:
+        break;
+    }
+    return xl;
+}
+
+std::string rangeOf(LoadTable table) {
+    return std::string(loadTableName(table)) + "、" + std::to_string(lowestKpa(table)) + "〜" +
+           std::to_string(columnsOf(table).highest_kpa) + " kPa";
 }
 
 } // namespace
 
-std::optional<LoadTable> loadTableOf(const Size& size) {
-    if (!size.load_index || size.lightTruckOrVan()) {
+LoadTable parseStandardLoadTable(std::string_view text) {
+    const std::string ascii = foldFullWidth(text, "空気圧表").text;
+    std::string lower;
+    for (const char c : ascii) {
+        lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (lower == "jatma") {
+        return LoadTable::JatmaStandardLoad;
+    }
+    if (lower == "etrto") {
+        return LoadTable::EtrtoStandardLoad;
+    }
+    throw InputError("空気圧表 " + quoted(text) +
+                     " は選べません（jatma か etrto。XL のタイヤはどちらでも ETRTO XL の表）");
+}
+
+std::optional<LoadTable> loadTableOf(const Size& size, LoadTable standardLoad) {
+    if (!size.load_index || size.lightTruckOrVan() || size.form == SizeForm::Flotation) {
         return std::nullopt;
     }
-    return size.extra_load ? LoadTable::EtrtoExtraLoad : LoadTable::JatmaStandardLoad;
+    return size.extra_load ? LoadTable::EtrtoExtraLoad : standardLoad;
 }
 
 int lowestKpa(LoadTable table) {
@@ -56,6 +104,10 @@ int referenceKpa(LoadTable table) {
 
 std::string_view loadTableName(LoadTable table) {
     return columnsOf(table).name;
+}
+
+std::string_view loadTableEdition(LoadTable table) {
+    return columnsOf(table).edition;
 }
 
 std::optional<double> loadAtPressure(LoadTable table, int loadIndex, int kpa) {
@@ -73,33 +125,52 @@ std::optional<double> loadAtPressure(LoadTable table, int loadIndex, int kpa) {
     return std::round(scaled / 5) * 5;
 }
 
-LoadPressure compareLoads(const Size& standard, const Size& comparison, int pressureKpa) {
-    const auto tableOf = [](const Size& size, const char* which) {
-        if (!size.load_index) {
-            throw InputError(std::string("空気圧の比較には") + which +
-                             "のロードインデックスが必要です（例 195/65R15 91H）");
-        }
-        const auto table = loadTableOf(size);
-        if (!table) {
-            throw InputError(std::string(which) + " " + size.normalised() +
-                             " は小形トラック用（LT・C）のタイヤで、乗用車用の空気圧表"
-                             "（JATMA 標準、ETRTO XL）では比べられません");
-        }
-        return *table;
-    };
+namespace {
+
+// Why a tyre with a load index is in no passenger-car table.
+[[noreturn]] void failNoTable(const Size& size, const char* which) {
+    if (size.form == SizeForm::Flotation) {
+        throw InputError(std::string(which) + " " + size.normalised() +
+                         " はインチ表記（フロテーション）のサイズです。その空気圧表（TRA の"
+                         "小形トラック用）はこのプログラムにないため、空気圧では比べられません");
+    }
+    throw InputError(std::string(which) + " " + size.normalised() +
+                     " は小形トラック用（LT・C）のタイヤです。その空気圧表（JATMA の小形トラック"
+                     "用、ETRTO の C）はこのプログラムにないため、空気圧では比べられません");
+}
+
+LoadTable tableOf(const Size& size, LoadTable standardLoad, const char* which) {
+    if (!size.load_index) {
+        throw InputError(std::string("空気圧の比較には") + which +
+                         "のロードインデックスが必要です（例 195/65R15 91H）");
+    }
+    const auto table = loadTableOf(size, standardLoad);
+    if (!table) {
+        failNoTable(size, which);
+    }
+    return *table;
+}
+
+} // namespace
+
+LoadTable placardTable(const Size& standard, int pressureKpa, LoadTable standardLoad,
+                       const char* which) {
+    const LoadTable table = tableOf(standard, standardLoad, which);
+    if (pressureKpa < lowestKpa(table) || pressureKpa > columnsOf(table).highest_kpa) {
+        throw InputError("空気圧 " + std::to_string(pressureKpa) + " kPa は" + which + "の表（" +
+                         rangeOf(table) + "）より" +
+                         (pressureKpa < lowestKpa(table) ? "低すぎます" : "高すぎます"));
+    }
+    return table;
+}
+
+LoadPressure compareLoads(const Size& standard, const Size& comparison, int pressureKpa,
+                          LoadTable standardLoad) {
     LoadPressure loads;
     loads.pressure_kpa = pressureKpa;
-    loads.standard_table = tableOf(standard, "標準タイヤ");
-    loads.comparison_table = tableOf(comparison, "比較タイヤ");
-    const auto standardKg = loadAtPressure(loads.standard_table, *standard.load_index, pressureKpa);
-    if (!standardKg) {
-        throw InputError("空気圧 " + std::to_string(pressureKpa) + " kPa は標準タイヤの表（" +
-                         std::string(loadTableName(loads.standard_table)) + "、" +
-                         std::to_string(lowestKpa(loads.standard_table)) + "〜" +
-                         std::to_string(referenceKpa(loads.standard_table)) +
-                         " kPa）より低すぎます");
-    }
-    loads.standard_kg = *standardKg;
+    loads.standard_table = placardTable(standard, pressureKpa, standardLoad);
+    loads.comparison_table = tableOf(comparison, standardLoad, "比較タイヤ");
+    loads.standard_kg = *loadAtPressure(loads.standard_table, *standard.load_index, pressureKpa);
     loads.comparison_kg =
         loadAtPressure(loads.comparison_table, *comparison.load_index, pressureKpa);
     for (int kpa = lowestKpa(loads.comparison_table); kpa <= referenceKpa(loads.comparison_table);

@@ -11,21 +11,34 @@ namespace tavrino::tyre {
 // cold inflation pressure, in columns of 10 kPa.
 enum class LoadTable {
     JatmaStandardLoad, // JATMA, standard load: 180 to 240 kPa, the index's load at 240 kPa
+    EtrtoStandardLoad, // ETRTO, standard load: 180 to 250 kPa, the index's load at 250 kPa
     EtrtoExtraLoad,    // ETRTO, extra load (XL, reinforced): 150 to 290 kPa, the load at 290 kPa
 };
 
 inline constexpr int loadTableStepKpa = 10;
 
-// The table a tyre's load is read from, or nothing for a tyre without a load index or for a
-// light-truck or van tyre (LT, C), which other tables with other pressures cover.
-std::optional<LoadTable> loadTableOf(const Size& size);
+// The table a tyre without XL is read from unless another is chosen: the one the tyres sold
+// in Japan are made to.
+inline constexpr LoadTable defaultStandardLoadTable = LoadTable::JatmaStandardLoad;
+
+// "jatma" or "etrto": the standard-load table to read tyres without XL from. Throws InputError.
+LoadTable parseStandardLoadTable(std::string_view text);
+
+// The table a tyre's load is read from: `standardLoad` for a tyre without XL, ETRTO's extra-load
+// table for an XL tyre. Nothing for a tyre without a load index, for a light-truck or van tyre
+// (LT, C) or a flotation size, which other tables with other pressures cover.
+std::optional<LoadTable> loadTableOf(const Size& size,
+                                     LoadTable standardLoad = defaultStandardLoadTable);
 
 // The lowest and the reference (highest) pressure of a table, in kPa.
 int lowestKpa(LoadTable table);
 int referenceKpa(LoadTable table);
 
-// The table's name for a report: "JATMA 標準", "ETRTO XL".
+// The table's name for a report: "JATMA 標準", "ETRTO 標準", "ETRTO XL".
 std::string_view loadTableName(LoadTable table);
+
+// The published document and edition the table follows, for a report.
+std::string_view loadTableEdition(LoadTable table);
 
 // The load in kg a tyre of the index carries at a pressure: the table's column at or below the
 // pressure (above the reference pressure the index's own load), or nothing below the table.
@@ -44,9 +57,15 @@ struct LoadPressure {
     std::optional<int> comparison_needs_kpa;
 };
 
-// Throws InputError when a tyre has no load index, is a light-truck or van tyre, or the
-// pressure lies below the standard tyre's table.
-LoadPressure compareLoads(const Size& standard, const Size& comparison, int pressureKpa);
+// The standard tyre's table for a placard pressure. Throws InputError when the tyre has no load
+// index, is in no passenger-car table (LT, C, flotation) or the pressure lies outside its table;
+// `which` names the tyre ("標準タイヤ").
+LoadTable placardTable(const Size& standard, int pressureKpa, LoadTable standardLoad,
+                       const char* which = "標準タイヤ");
+
+// Throws InputError as placardTable does, and for a comparison tyre in no table.
+LoadPressure compareLoads(const Size& standard, const Size& comparison, int pressureKpa,
+                          LoadTable standardLoad = defaultStandardLoadTable);
 
 // "230": a placard pressure in whole kPa, 100 to 900; full-width digits are read too. Throws
 // InputError naming what is wrong.

@@ -131,7 +131,8 @@ std::vector<std::string> warningsFor(const Report& report) {
 
 } // namespace
 
-Report compare(const Size& standard, const Size& comparison, std::optional<int> pressureKpa) {
+Report compare(const Size& standard, const Size& comparison, std::optional<int> pressureKpa,
+               LoadTable standardLoad) {
     Report report;
     report.standard = {standard, geometryOf(standard)};
     report.comparison = {comparison, geometryOf(comparison)};
@@ -145,7 +146,7 @@ Report compare(const Size& standard, const Size& comparison, std::optional<int> 
     report.inspection_japan = inspectJapan(standard, comparison);
     report.unece_r39 = checkR39(standard, comparison);
     if (pressureKpa) {
-        report.load_pressure = compareLoads(standard, comparison, *pressureKpa);
+        report.load_pressure = compareLoads(standard, comparison, *pressureKpa, standardLoad);
     }
     report.warnings = warningsFor(report);
     return report;

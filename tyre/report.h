@@ -41,9 +41,11 @@ struct Report {
 inline constexpr double speedometerReadings[] = {20, 40, 60, 80, 100, 120, 140};
 
 // The report of two sizes; with the vehicle's placard pressure for the standard tyre, the loads
-// both tyres carry at it (throws InputError as compareLoads does).
+// both tyres carry at it, tyres without XL read from `standardLoad` (throws InputError as
+// compareLoads does).
 Report compare(const Size& standard, const Size& comparison,
-               std::optional<int> pressureKpa = std::nullopt);
+               std::optional<int> pressureKpa = std::nullopt,
+               LoadTable standardLoad = defaultStandardLoadTable);
 
 // How a speed rating reads in a report: "H（210 km/h）", "(Y)（300 km/h 超）".
 std::string speedRatingText(const SpeedRating& rating);

@@ -233,8 +233,17 @@ TEST(CliProcess, JsonKeepsTheContract) {
         run("'215/45R17 87W' '215/45R17 91W XL' --pressure 210 --json").out)["load_pressure"];
     EXPECT_EQ(loads, nlohmann::ordered_json::parse(
                          R"({"pressure_kpa":210,"standard_table":"jatma_standard_load",)"
+                         R"("standard_table_edition":"JATMA YEAR BOOK 2024 年版まで（標準荷重の)"
+                         R"(基準空気圧 240 kPa。2025 年版から 250 kPa へ順次移行）",)"
                          R"("standard_kg":505,"comparison_table":"etrto_extra_load",)"
+                         R"("comparison_table_edition":"ETRTO Standards Manual（エクストラロード、)"
+                         R"(基準空気圧 290 kPa）",)"
                          R"("comparison_kg":475,"comparison_needs_kpa":230})"));
+    const auto etrto = nlohmann::json::parse(
+        run("'215/45R17 87W' '215/45R17 87W' --pressure 200 --load-table etrto --json")
+            .out)["load_pressure"];
+    EXPECT_EQ(etrto["standard_table"], "etrto_standard_load");
+    EXPECT_EQ(etrto["standard_kg"], 455);
 
     const Outcome found = run("--alternatives 195/65R15 --wheels 16,17 --limit 2 --json");
     ASSERT_EQ(found.status, 0) << found.err;
@@ -302,9 +311,9 @@ TEST(CliProcess, HelpIsJapaneseWithAnExampleOfEachTyreOptionAndTheExitStatuses) 
     for (const char* english : {"Usage", "Options", "Positionals", "OPTIONS", "TEXT"}) {
         EXPECT_EQ(help.out.find(english), std::string::npos) << english;
     }
-    for (const char* example :
-         {"--details）", "--details --json）", "--wheels 16,17,18）", "--within 2）",
-          "--wheels 16,17）", "--widths 185-255）", "--limit 5）", "--pressure 230）"}) {
+    for (const char* example : {"--details）", "--details --json）", "--wheels 16,17,18）",
+                                "--within 2）", "--wheels 16,17）", "--widths 185-255）",
+                                "--limit 5）", "--pressure 230）", "--load-table etrto）"}) {
         EXPECT_NE(help.out.find(example), std::string::npos) << example;
     }
     EXPECT_TRUE(help.out.ends_with(tavrino::cli::exitStatusHelp() + "\n")) << help.out;
@@ -483,7 +492,30 @@ INSTANTIATE_TEST_SUITE_P(
                      "刻みではありません（例 6.5J）")},
         RunCase{"finder_with_a_wheel", "--alternatives 195/65R15 --wheel 6J+45",
                 ExitStatus::badArguments,
-                saidWithHint("--wheel: --alternatives とは一緒に使えません")}),
+                saidWithHint("--wheel: --alternatives とは一緒に使えません")},
+        // A placard pressure is refused where no table answers it, in the finder too.
+        RunCase{"finder_pressure_without_load_index", "--alternatives 195/65R15 --pressure 230",
+                ExitStatus::badArguments,
+                said("--pressure: 空気圧の比較には標準タイヤのロードインデックスが必要です（例 "
+                     "195/65R15 91H）")},
+        RunCase{"pressure_above_the_table", "'195/65R15 91H' '205/55R16 91V' --pressure 900",
+                ExitStatus::badArguments,
+                said("--pressure: 空気圧 900 kPa は標準タイヤの表（JATMA 標準、180〜250 kPa）より"
+                     "高すぎます")},
+        RunCase{"flotation_pressure", "'31x10.50R15 109S' '31x10.50R15 109S' --pressure 240",
+                ExitStatus::badArguments,
+                said("--pressure: 標準タイヤ 31x10.50R15 109S はインチ表記（フロテーション）の"
+                     "サイズです。その空気圧表（TRA の小形トラック用）はこのプログラムにないため、"
+                     "空気圧では比べられません")},
+        RunCase{"load_table_unknown",
+                "'195/65R15 91H' '205/55R16 91V' --pressure 230 "
+                "--load-table xl",
+                ExitStatus::badArguments,
+                said("--load-table: 空気圧表 'xl' は選べません（jatma か etrto。XL のタイヤは"
+                     "どちらでも ETRTO XL の表）")},
+        RunCase{"load_table_without_pressure", "195/65R15 205/55R16 --load-table etrto",
+                ExitStatus::badArguments,
+                saidWithHint("--load-table: --pressure と一緒に使います")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 #include "tyre/load_pressure.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace tavrino::tyre {
 namespace {
@@ -17,6 +18,7 @@ struct Column {
 // the load is the index's own, below the table there is none.
 TEST(LoadPressure, ReadsThePublishedColumns) {
     const LoadTable jatma = LoadTable::JatmaStandardLoad, xl = LoadTable::EtrtoExtraLoad;
+    const LoadTable etrto = LoadTable::EtrtoStandardLoad;
     const Column published[] = {
         {jatma, 87, 180, 460},
         {jatma, 87, 190, 475},
@@ -40,6 +42,13 @@ TEST(LoadPressure, ReadsThePublishedColumns) {
         {xl, 91, 220, 495},
         {xl, 91, 240, 530},
         {xl, 91, 290, 615},
+        // ETRTO standard load: LI 100 (news.livedoor.com/article/detail/29459182), LI 88
+        // (lovelife.tokyo/?p=2497), LI 87 at 200 kPa as shops quote ETRTO's table.
+        {etrto, 100, 180, 615},
+        {etrto, 100, 250, 800},
+        {etrto, 88, 220, 505},
+        {etrto, 88, 230, 525},
+        {etrto, 87, 200, 455},
         // Between columns the lower one; above the reference the index's load.
         {jatma, 87, 215, 505},
         {jatma, 87, 280, 545},
@@ -51,12 +60,14 @@ TEST(LoadPressure, ReadsThePublishedColumns) {
     }
     EXPECT_EQ(loadAtPressure(jatma, 87, 170), std::nullopt);
     EXPECT_EQ(loadAtPressure(xl, 91, 140), std::nullopt);
+    EXPECT_EQ(loadAtPressure(etrto, 91, 170), std::nullopt);
     EXPECT_EQ(loadAtPressure(jatma, 151, 240), std::nullopt);
 }
 
 // Every column rises with the pressure and ends at the index's load.
 TEST(LoadPressure, ColumnsRiseToTheIndexsLoad) {
-    for (const LoadTable table : {LoadTable::JatmaStandardLoad, LoadTable::EtrtoExtraLoad}) {
+    for (const LoadTable table :
+         {LoadTable::JatmaStandardLoad, LoadTable::EtrtoStandardLoad, LoadTable::EtrtoExtraLoad}) {
         for (int index = 60; index <= 126; ++index) {
             SCOPED_TRACE(index);
             for (int kpa = lowestKpa(table) + loadTableStepKpa; kpa <= referenceKpa(table);
@@ -85,24 +96,61 @@ TEST(LoadPressure, ComparesAReplacementAtThePlacardPressure) {
               std::nullopt);
 }
 
+// The standard-load table is chosen; an XL tyre stays on ETRTO's XL table. LI 87 at 200 kPa:
+// 490 kg in JATMA's table, 455 kg in ETRTO's, so an imported standard-load tyre needs more.
+TEST(LoadPressure, ReadsTyresWithoutXlFromTheChosenTable) {
+    const Size jatmaTyre = parseSize("215/45R17 87W"), xlTyre = parseSize("215/45R17 91W XL");
+    EXPECT_EQ(loadTableOf(jatmaTyre), LoadTable::JatmaStandardLoad);
+    EXPECT_EQ(loadTableOf(jatmaTyre, LoadTable::EtrtoStandardLoad), LoadTable::EtrtoStandardLoad);
+    EXPECT_EQ(loadTableOf(xlTyre, LoadTable::EtrtoStandardLoad), LoadTable::EtrtoExtraLoad);
+    const LoadPressure loads =
+        compareLoads(jatmaTyre, parseSize("215/45R17 87W"), 200, LoadTable::EtrtoStandardLoad);
+    EXPECT_EQ(loads.standard_table, LoadTable::EtrtoStandardLoad);
+    EXPECT_EQ(loads.standard_kg, 455);
+    EXPECT_EQ(compareLoads(jatmaTyre, jatmaTyre, 200).standard_kg, 490);
+    EXPECT_EQ(parseStandardLoadTable("jatma"), LoadTable::JatmaStandardLoad);
+    EXPECT_EQ(parseStandardLoadTable("ＥＴＲＴＯ"), LoadTable::EtrtoStandardLoad);
+    EXPECT_THROW(parseStandardLoadTable("xl"), InputError);
+    // Each table names its document and edition; JATMA's says which reference pressure.
+    EXPECT_NE(loadTableEdition(LoadTable::JatmaStandardLoad).find("2024"), std::string::npos);
+    EXPECT_NE(loadTableEdition(LoadTable::JatmaStandardLoad).find("240 kPa"), std::string::npos);
+    EXPECT_NE(loadTableEdition(LoadTable::EtrtoStandardLoad).find("250 kPa"), std::string::npos);
+}
+
 TEST(LoadPressure, RefusesWhatNoTableCovers) {
-    const std::pair<const char*, const char*> refused[] = {
-        {"195/65R15",
+    const std::tuple<const char*, int, const char*> refused[] = {
+        {"195/65R15", 240,
          "空気圧の比較には標準タイヤのロードインデックスが必要です（例 195/65R15 91H）"},
-        {"145/80R12 80/78N LT",
-         "標準タイヤ 145/80R12 80/78N LT は小形トラック用（LT・C）のタイヤで、"
-         "乗用車用の空気圧表（JATMA 標準、ETRTO XL）では比べられません"}};
-    for (const auto& [standard, message] : refused) {
+        {"145/80R12 80/78N LT", 240,
+         "標準タイヤ 145/80R12 80/78N LT は小形トラック用（LT・C）のタイヤです。その空気圧表"
+         "（JATMA の小形トラック用、ETRTO の C）はこのプログラムにないため、空気圧では比べ"
+         "られません"},
+        {"215/65R16C 109/107T", 240,
+         "標準タイヤ 215/65R16C 109/107T は小形トラック用（LT・C）のタイヤです。その空気圧表"
+         "（JATMA の小形トラック用、ETRTO の C）はこのプログラムにないため、空気圧では比べ"
+         "られません"},
+        {"31x10.50R15 109S", 240,
+         "標準タイヤ 31x10.50R15 109S はインチ表記（フロテーション）のサイズです。その空気圧表"
+         "（TRA の小形トラック用）はこのプログラムにないため、空気圧では比べられません"},
+        {"195/65R15 91H", 170,
+         "空気圧 170 kPa は標準タイヤの表（JATMA 標準、180〜250 kPa）より低すぎます"},
+        {"195/65R15 91H", 900,
+         "空気圧 900 kPa は標準タイヤの表（JATMA 標準、180〜250 kPa）より高すぎます"},
+        {"195/65R15 91H XL", 300,
+         "空気圧 300 kPa は標準タイヤの表（ETRTO XL、150〜290 kPa）より高すぎます"}};
+    for (const auto& [standard, kpa, message] : refused) {
         SCOPED_TRACE(standard);
         try {
-            compareLoads(parseSize(standard), parseSize("195/65R15 91H"), 240);
+            compareLoads(parseSize(standard), parseSize("195/65R15 91H"), kpa);
             FAIL();
         } catch (const InputError& e) {
             EXPECT_STREQ(e.what(), message);
         }
     }
-    EXPECT_THROW(compareLoads(parseSize("195/65R15 91H"), parseSize("195/65R15 91H"), 170),
-                 InputError);
+    // A placard of 250 kPa, which JATMA's tables from the 2025 edition have, reads the index's
+    // load.
+    EXPECT_EQ(compareLoads(parseSize("195/65R15 91H"), parseSize("195/65R15 91H"), 250).standard_kg,
+              615);
     EXPECT_EQ(parsePressure("２３０"), 230);
     for (const char* bad : {"", "abc", "-230", "2.3", "99", "901", "99999999999"}) {
         SCOPED_TRACE(bad);

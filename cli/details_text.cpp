@@ -53,8 +53,9 @@ void printAlternatives(const tyre::Size& standard, const tyre::FinderOptions& op
         << "外径の差が ±" << tyre::shortestText(options.within_percent)
         << "% 以内で、車検の速度計検査（2007年1月1日以降に製作された車）に適合するサイズ（幅 "
         << narrowest << "〜" << widest
-        << " mm）。\nホイールが 1 インチ大きいごとに幅 +10 mm（小さいごとに -10 mm）"
-           "のサイズを先に、インチの差の小さい順、外径の近い順に並べます\n"
+        << " mm）。\n1 インチ・2 インチ大きいホイールと同じホイールのサイズを先に、"
+           "もっと大きいホイール、小さいホイールの順に、近い順に並べます（ホイールが 1 インチ大きい"
+           "ごとに幅 +10 mm のサイズから 10 mm ずれるごとに、外径の差 1% と数えます）\n"
            "（幅 "
         << tyre::gridNarrowest << "〜" << tyre::gridWidest << " mm・偏平率 "
         << tyre::gridLowestAspect << "〜" << tyre::gridHighestAspect << "%・"

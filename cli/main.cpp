@@ -95,8 +95,9 @@ int main(int argc, char** argv) {
     auto* alternativesOption = app.add_option(
         "--alternatives", alternatives,
         "標準タイヤと外径の近いサイズをメートル法の格子から探す。タイヤ店が勧める順："
-        "ホイールが 1 インチ大きいごとに幅 +10 mm（小さいごとに -10 mm）のサイズを"
-        "先に、次にインチの差の小さい順、外径の近い順。標準タイヤに LI があれば要る LI"
+        "1 インチ・2 インチ大きいホイールと同じホイールを先に、もっと大きいホイール、"
+        "小さいホイールは最後。その中では近い順（ホイールが 1 インチ大きいごとに幅 +10 mm の"
+        "サイズから 10 mm ずれるごとに外径の差 1% と数える）。標準タイヤに LI があれば要る LI"
         "（標準/XL）も出す"
         "（例 tavrino-cli --alternatives '195/65R15 91H' --wheels 16,17,18）");
     auto* withinOption =

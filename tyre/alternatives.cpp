@@ -28,6 +28,24 @@ std::optional<int> neededIndex(LoadTable table, double kg, int kpa) {
     return std::nullopt;
 }
 
+// A shop offers the wheels in this order: one inch up, two up and the same inch (a tyre of
+// another width or series on today's wheels), then more inches up, and inch-downs last (they
+// come when asked for with the wheels, or after all of those).
+int shopTier(int inches) {
+    return inches >= 0 && inches <= 2 ? 0 : inches > 0 ? 1 : 2;
+}
+
+// Within a tier, at equal closeness: +1 before +2 before the same inch, then up, then down.
+int shopInchOrder(int inches) {
+    return inches == 1 ? 0 : inches == 2 ? 1 : inches == 0 ? 2 : inches > 0 ? inches : 100 - inches;
+}
+
+// How much of the diameter a shop gives up for one 10 mm step nearer the width it fits: 1 %.
+// The published inch-up sizes sit closest on this measure: 205/55R16 (0 steps, -0.41 %),
+// 205/50R17 (1 step, +0.36 %) and 215/45R17 (0 steps, -1.45 %) for 195/65R15, before 205/60R16
+// (0 steps, but +2.82 %).
+constexpr double percentPerStep = 1;
+
 } // namespace
 
 std::pair<int, int> finderWidths(const Size& standard, const FinderOptions& options) {
@@ -108,9 +126,10 @@ std::vector<Alternative> findAlternatives(const Size& standard, const FinderOpti
         }
     }
     const auto rank = [&](const Alternative& a) {
-        return std::tuple(a.width_steps_off, std::abs(a.size.wheel_inch - standard.wheel_inch),
-                          std::abs(a.difference_mm), a.size.width_mm, a.size.aspect_percent,
-                          a.size.wheel_inch);
+        const int inches = a.size.wheel_inch - standard.wheel_inch;
+        return std::tuple(shopTier(inches),
+                          a.width_steps_off + std::abs(a.difference_percent) / percentPerStep,
+                          shopInchOrder(inches), a.size.width_mm, a.size.aspect_percent);
     };
     std::sort(found.begin(), found.end(),
               [&](const Alternative& a, const Alternative& b) { return rank(a) < rank(b); });

@@ -59,9 +59,11 @@ std::optional<int> finderPressure(const Size& standard, const FinderOptions& opt
 // is in no passenger-car table or the pressure lies outside its table (as placardTable).
 // The sizes of the grid other than the standard one whose diameter lies within the tolerance
 // and that pass the inspection window for vehicles made from 2007, in the order a tyre shop
-// offers them: first the width it fits for the wheel (the standard's, 10 mm more for each inch
-// up and 10 mm less for each inch down; the fewer 10 mm steps off, the earlier), then the fewer
-// inches up or down, then the closest diameter, then the narrower width.
+// offers them: the wheels one and two inches up and the same wheel first, then more inches up,
+// inch-downs last; within those, the nearest first, counting each 10 mm step from the width the
+// shop fits for the wheel (the standard's, 10 mm more for each inch up and 10 mm less for each
+// inch down) as much as 1 % of diameter; then +1 before +2 before the same inch, the narrower
+// width.
 std::vector<Alternative> findAlternatives(const Size& standard, const FinderOptions& options);
 
 } // namespace tavrino::tyre

@@ -255,7 +255,7 @@ TEST(CliProcess, JsonKeepsTheContract) {
               (std::vector<std::string>{"size", "diameter_mm", "difference_mm",
                                         "difference_percent", "actual_kmh_at_40", "inspection_pass",
                                         "width_steps_off", "needs_load_index"}));
-    EXPECT_EQ(list["alternatives"][1]["size"], "205/60R16");
+    EXPECT_EQ(list["alternatives"][1]["size"], "225/45R17");
     EXPECT_TRUE(list["alternatives"][1]["needs_load_index"].is_null());
     const auto needs = nlohmann::ordered_json::parse(
         run("--alternatives '195/65R15 91H' --limit 1 --json").out)["alternatives"][0];
@@ -289,9 +289,9 @@ TEST(CliProcess, AlternativesListTheRankedSizes) {
     EXPECT_EQ(out[6],
               "205/55R16      631.9     -2.6   -0.41               39.84  適合            91/97");
     EXPECT_EQ(out[7],
-              "205/60R16      652.4    +17.9   +2.82               41.13  適合            91/97");
+              "225/45R17      634.3     -0.2   -0.03               39.99  適合            91/97");
     EXPECT_EQ(out[8],
-              "215/45R17      625.3     -9.2   -1.45               39.42  適合            91/97");
+              "205/50R17      636.8     +2.3   +0.36               40.14  適合            91/97");
 }
 
 // A size text of 26,000 characters once overflowed the stack of a recursive matcher.

@@ -9,6 +9,7 @@
 #include "cli/report_json.h"
 #include "cli/tyre_report.h"
 #include "cli/wheels_text.h"
+#include "model/compare.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 #include "tyre/finder_options.h"
@@ -213,29 +214,18 @@ int main(int argc, char** argv) {
                 cli::printAlternatives(size, options, found, std::cout);
             }
         } else {
-            argument = "標準タイヤ";
-            const tyre::Size standardSize = tyre::parseSize(comparison.standard);
-            argument = "比較タイヤ";
-            const tyre::Size comparisonSize = tyre::parseSize(comparison.comparison);
-            const auto wheels =
-                cli::readWheels(wheelArguments, standardSize, comparisonSize, argument);
-            argument = "--pressure";
-            const std::optional<int> pressure =
-                pressureOption->count() ? std::optional(tyre::parsePressure(pressureText))
-                                        : std::nullopt;
-            argument = "--load-table";
-            const tyre::LoadTable standardLoad = loadTableOption->count()
-                                                     ? tyre::parseStandardLoadTable(loadTableText)
-                                                     : tyre::defaultStandardLoadTable;
-            argument = "--pressure";
-            const tyre::Report report =
-                tyre::compare(standardSize, comparisonSize, pressure, standardLoad);
+            const model::Result result = model::compare(cli::requestOf(
+                comparison, wheelArguments,
+                pressureOption->count() ? std::optional(pressureText) : std::nullopt,
+                loadTableOption->count() ? std::optional(loadTableText) : std::nullopt));
+            cli::requireRead(result, wheelArguments, argument);
+            const auto wheels = result.wheels ? std::optional(result.wheels->change) : std::nullopt;
             if (json) {
-                std::cout << cli::reportJson(report, wheels) << '\n';
+                std::cout << cli::reportJson(*result.report, wheels) << '\n';
             } else {
-                cli::printReport(comparison, std::cout);
-                if (details || pressure) {
-                    cli::printDetails(report, std::cout);
+                cli::printReport(comparison, result, std::cout);
+                if (details || pressureOption->count() > 0) {
+                    cli::printDetails(*result.report, std::cout);
                 }
                 if (wheels) {
                     cli::printWheels(*wheels, std::cout);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "cli/wheels_text.h"
+#include "model/compare.h"
+
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -21,11 +25,23 @@ struct Comparison {
     std::string litres;     // litres refuelled
 };
 
-// Runs one pass over the two tyres and readings and prints what the window would show, under
-// the window's captions. A size the window's lists cannot hold ("225/25R20", "145R12") gets its
-// diameter and a line saying why the window's comparison is missing. Throws tyre::InputError
-// for a text that is no tyre size, BadTyre for readings given with such a size, or, after the
-// lines the pass computed, the error that ended it.
+// The comparison, its wheel options, the placard pressure and its table as the model's request.
+model::Request requestOf(const Comparison& comparison, const WheelArguments& wheels = {},
+                         const std::optional<std::string>& pressure = std::nullopt,
+                         const std::optional<std::string>& loadTable = std::nullopt);
+
+// Throws the first error of an input given as an argument (the readings go to the window's
+// pass, which raises its own) as tyre::InputError, with `argument` naming the argument.
+void requireRead(const model::Result& result, const WheelArguments& wheels, std::string& argument);
+
+// Prints what the window would show for the result, under the window's captions. A size the
+// window's lists cannot hold ("225/25R20", "145R12") gets its diameter and a line saying why
+// the window's comparison is missing. Throws BadTyre for readings given with such a size, or,
+// after the lines the pass computed, the error that ended it.
+void printReport(const Comparison& comparison, const model::Result& result, std::ostream& out);
+
+// The comparison read and printed; throws tyre::InputError for a text that is no tyre size,
+// then as above.
 void printReport(const Comparison& comparison, std::ostream& out);
 
 } // namespace tavrino::cli

@@ -24,31 +24,6 @@ void printTable(const tyre::ReportTable& table, std::ostream& out) {
 
 } // namespace
 
-std::optional<tyre::WheelChange> readWheels(const WheelArguments& arguments,
-                                            const tyre::Size& standard,
-                                            const tyre::Size& comparison, std::string& argument) {
-    if (!arguments.wheel) {
-        return std::nullopt;
-    }
-    argument = "--wheel";
-    const tyre::Wheel standardWheel = tyre::parseWheel(*arguments.wheel);
-    tyre::requireFits(standard, standardWheel, "標準タイヤ");
-    tyre::Wheel comparisonWheel;
-    if (arguments.new_wheel) {
-        argument = "--new-wheel";
-        comparisonWheel = tyre::parseWheel(*arguments.new_wheel);
-        tyre::requireFits(comparison, comparisonWheel, "比較タイヤ");
-    } else {
-        comparisonWheel = tyre::sameWheel(standard, standardWheel, comparison);
-    }
-    std::optional<double> clearance;
-    if (arguments.clearance) {
-        argument = "--clearance";
-        clearance = tyre::parseClearance(*arguments.clearance);
-    }
-    return tyre::compareWheels(standard, standardWheel, comparison, comparisonWheel, clearance);
-}
-
 void printWheels(const tyre::WheelChange& change, std::ostream& out) {
     const tyre::WheelTables tables = tyre::wheelTables(change);
     printTable(tables.wheels, out);

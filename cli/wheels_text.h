@@ -16,12 +16,6 @@ struct WheelArguments {
     std::optional<std::string> clearance; // --clearance: today's gap to the fender line, mm
 };
 
-// The change of wheels, or none without --wheel. Reads each option with `argument` naming it,
-// for the message of the InputError thrown by a bad one.
-std::optional<tyre::WheelChange> readWheels(const WheelArguments& arguments,
-                                            const tyre::Size& standard,
-                                            const tyre::Size& comparison, std::string& argument);
-
 // The change under captions, its warnings and the conditions of the figures.
 void printWheels(const tyre::WheelChange& change, std::ostream& out);
 

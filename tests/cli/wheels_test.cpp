@@ -1,3 +1,4 @@
+#include "cli/tyre_report.h"
 #include "cli/wheels_json.h"
 #include "cli/wheels_text.h"
 #include "tyre/input_error.h"
@@ -10,7 +11,15 @@
 namespace tavrino::cli {
 namespace {
 
-using tyre::parseSize;
+// The change of wheels the tool reads from its options, with `argument` naming a bad one.
+std::optional<tyre::WheelChange> readWheels(const WheelArguments& arguments,
+                                            const std::string& standard,
+                                            const std::string& comparison, std::string& argument) {
+    const model::Result result =
+        model::compare(requestOf({standard, comparison, "", "", ""}, arguments));
+    requireRead(result, arguments, argument);
+    return result.wheels ? std::optional(result.wheels->change) : std::nullopt;
+}
 
 std::vector<std::string> keys(const nlohmann::ordered_json& object) {
     std::vector<std::string> names;
@@ -27,8 +36,8 @@ std::string lineOf(const std::string& text, const std::string& start) {
 
 TEST(CliWheels, PrintsTheWheelsAndTheVerdict) {
     std::string argument;
-    const auto change = readWheels({"19x8.5J+45", "20×9.5J インセット38", "3"},
-                                   parseSize("245/40R19"), parseSize("245/35R20"), argument);
+    const auto change =
+        readWheels({"19x8.5J+45", "20×9.5J インセット38", "3"}, "245/40R19", "245/35R20", argument);
     ASSERT_TRUE(change);
     std::ostringstream out;
     printWheels(*change, out);
@@ -45,8 +54,8 @@ TEST(CliWheels, PrintsTheWheelsAndTheVerdict) {
 
 TEST(CliWheels, JsonHasTheListedKeys) {
     std::string argument;
-    const auto change = readWheels({"19x8.5J+45", "19x10J+40", "0"}, parseSize("245/40R19"),
-                                   parseSize("245/40R19"), argument);
+    const auto change =
+        readWheels({"19x8.5J+45", "19x10J+40", "0"}, "245/40R19", "245/40R19", argument);
     const auto json = wheelsJson(*change);
     EXPECT_EQ(keys(json), (std::vector<std::string>{"outer_change_mm", "inner_change_mm",
                                                     "tyre_outer_change_mm", "standard",
@@ -59,9 +68,8 @@ TEST(CliWheels, JsonHasTheListedKeys) {
     EXPECT_EQ(json["outer_change_mm"], 24.1);
     EXPECT_EQ(keys(json["protrusion"]), (std::vector<std::string>{"tyre_mm", "pass"}));
 
-    const auto unknown =
-        wheelsJson(*readWheels({"7J+48", std::nullopt, std::nullopt}, parseSize("225/45R17"),
-                               parseSize("235/45R17"), argument));
+    const auto unknown = wheelsJson(
+        *readWheels({"7J+48", std::nullopt, std::nullopt}, "225/45R17", "235/45R17", argument));
     EXPECT_TRUE(unknown["comparison"]["approved_rim_in"].is_null());
     EXPECT_TRUE(unknown["comparison"]["rim_approved"].is_null());
     EXPECT_FALSE(unknown.contains("protrusion"));
@@ -81,9 +89,7 @@ TEST(CliWheels, NamesTheOptionOfABadWheel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         std::string argument;
-        EXPECT_THROW(
-            readWheels(c.arguments, parseSize("195/65R15"), parseSize("205/55R17"), argument),
-            tyre::InputError);
+        EXPECT_THROW(readWheels(c.arguments, "195/65R15", "205/55R17", argument), tyre::InputError);
         EXPECT_EQ(argument, c.option);
     }
 }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "calc/field_set.h"
+#include "model/input.h"
+#include "tyre/report.h"
+#include "tyre/report_tables.h"
+#include "tyre/size.h"
+#include "tyre/wheel_change.h"
+#include "tyre/wheel_tables.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrino::model {
+
+// The calculator's figures as the window writes them, "" where it writes nothing.
+struct Figures {
+    std::string standard_diameter; // mm, "634.5"
+    std::string comparison_diameter;
+    std::string size_message; // "約 0.41%　小さいです"
+    calc::Colour size_colour = calc::Colour::clWindowText;
+    std::string actual_speed;    // km/h behind the speedometer's reading
+    std::string actual_distance; // km behind the trip meter's reading
+    std::string fuel_economy;    // km/L
+};
+
+// The window's own pass over the request's texts, for sizes its lists hold: the first error
+// ends it, what it wrote before stays, and the error is kept for the front end to raise.
+struct WindowPass {
+    Figures figures;
+    std::exception_ptr error;
+};
+
+// A verdict and what it rests on: "適合" and "メーター 40 km/h で実速度 …".
+struct Verdict {
+    bool pass = false;
+    std::string text;
+    std::string detail;
+};
+
+// The change of wheels and what a drawing of it needs.
+struct Wheels {
+    tyre::WheelChange change;
+    tyre::WheelTables tables;
+    tyre::Wheel standard_wheel;
+    tyre::Wheel comparison_wheel;
+};
+
+// Everything a front end shows of one comparison.
+struct Result {
+    std::optional<tyre::Size> standard; // each size that reads
+    std::optional<tyre::Size> comparison;
+    // Why the window's lists cannot hold a size that reads, "偏平率 25": the window's pass then
+    // does not run and the figures come from tyre/'s diameters by the same rules.
+    std::optional<std::string> outside;
+    // Each reading that cannot be read left out; its error is in `errors`.
+    Figures figures;
+    std::optional<WindowPass> window; // when both sizes fit the window's lists
+    // When both sizes read.
+    std::optional<tyre::Report> report;
+    std::optional<tyre::ReportTables> tables;
+    std::optional<Verdict> inspection;   // Japan's speedometer test at 40 km/h
+    std::optional<Verdict> load;         // when both tyres carry a load index
+    std::optional<Verdict> speed_rating; // when both tyres carry a speed symbol
+    std::optional<Wheels> wheels;        // when both sizes and the standard tyre's wheel read
+    std::vector<InputError> errors;      // in the order they are read
+
+    const InputError* errorOf(Input input) const;
+};
+
+} // namespace tavrino::model

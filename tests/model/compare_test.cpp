@@ -1,0 +1,247 @@
+#include "calc/list_items.h"
+#include "calc/memory_field_set.h"
+#include "calc/recalculate.h"
+#include "model/compare.h"
+#include "numtext/decimal_separator.h"
+#include "numtext/errors.h"
+#include "tyre/input_error.h"
+#include "tyre/size.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tavrino::model {
+namespace {
+
+using calc::Field;
+
+class ModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { numtext::setDecimalSeparator('.'); }
+};
+
+// The window's own pass over two sizes of its lists and three readings.
+Figures windowFigures(const tyre::Size& standard, const tyre::Size& comparison,
+                      const std::string& speed, const std::string& distance,
+                      const std::string& litres) {
+    calc::MemoryFieldSet fields;
+    fields.set(Field::standardWidth, std::to_string(static_cast<int>(standard.width_mm)));
+    fields.set(Field::standardAspectRatio, std::to_string(standard.aspect_percent));
+    fields.set(Field::standardWheelSize, std::to_string(standard.wheel_inch));
+    fields.set(Field::comparisonWidth, std::to_string(static_cast<int>(comparison.width_mm)));
+    fields.set(Field::comparisonAspectRatio, std::to_string(comparison.aspect_percent));
+    fields.set(Field::comparisonWheelSize, std::to_string(comparison.wheel_inch));
+    fields.set(Field::speedometer, speed);
+    fields.set(Field::tripMeter, distance);
+    fields.set(Field::litres, litres);
+    calc::Recalculate(fields);
+    return {fields.text(Field::standardDiameter), fields.text(Field::comparisonDiameter),
+            fields.text(Field::sizeMessage),      fields.messageColour(),
+            fields.text(Field::actualSpeed),      fields.text(Field::actualDistance),
+            fields.text(Field::fuelEconomy)};
+}
+
+Request readings(std::optional<std::string> standard, std::optional<std::string> comparison,
+                 std::string speed, std::string distance, std::string litres) {
+    Request request;
+    request.standard = std::move(standard);
+    request.comparison = std::move(comparison);
+    request.speed = std::move(speed);
+    request.distance = std::move(distance);
+    request.litres = std::move(litres);
+    return request;
+}
+
+void expectSame(const Figures& shown, const Figures& window) {
+    EXPECT_EQ(shown.standard_diameter, window.standard_diameter);
+    EXPECT_EQ(shown.comparison_diameter, window.comparison_diameter);
+    EXPECT_EQ(shown.size_message, window.size_message);
+    EXPECT_EQ(shown.size_colour, window.size_colour);
+    EXPECT_EQ(shown.actual_speed, window.actual_speed);
+    EXPECT_EQ(shown.actual_distance, window.actual_distance);
+    EXPECT_EQ(shown.fuel_economy, window.fuel_economy);
+}
+
+// Every size tyre/ reads that the window's lists hold, against two others: the model's
+// figures are the window pass's digits.
+TEST_F(ModelTest, FiguresAreTheWindowsForEverySizeItsListsHold) {
+    const tyre::Size others[] = {tyre::parseSize("195/65R15"), tyre::parseSize("255/35R19")};
+    int compared = 0;
+    for (int width = 125; width <= 355; width += 5) {
+        for (const std::string_view aspect : calc::aspectRatioItems) {
+            for (const std::string_view wheel : calc::wheelSizeItems) {
+                const std::string text =
+                    std::to_string(width) + "/" + std::string(aspect) + "R" + std::string(wheel);
+                tyre::Size size;
+                try {
+                    size = tyre::parseSize(text);
+                } catch (const tyre::InputError&) {
+                    continue;
+                }
+                for (const tyre::Size& other : others) {
+                    SCOPED_TRACE(text + " against " + other.normalised());
+                    const Result result =
+                        compare(readings(text, other.normalised(), "100", "1234.5", "40.5"));
+                    ASSERT_TRUE(result.errors.empty());
+                    ASSERT_TRUE(result.window);
+                    const Figures window = windowFigures(size, other, "100", "1234.5", "40.5");
+                    expectSame(result.figures, window);
+                    expectSame(result.window->figures, window);
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 10000);
+}
+
+struct Outside {
+    const char* standard;
+    const char* comparison;
+    const char* why;
+    Figures figures;
+};
+
+// Sizes the lists cannot hold still get every figure, by the same rules on tyre/'s diameters.
+TEST_F(ModelTest, FiguresExtendToSizesTheListsCannotHold) {
+    const Outside cases[] = {
+        {"145R12 6PR",
+         "145/80R12 80/78N LT",
+         "偏平率の表示がないサイズ",
+         {"542.6", "536.8", "約 1.07%　小さいです", calc::Colour::clRed, "98.9", "989.3", "24.73"}},
+        {"31x10.50R15 109S",
+         "235/75R15 109S",
+         "インチ表記のサイズ",
+         {"787.4", "733.5", "約 6.85%　小さいです", calc::Colour::clRed, "93.2", "931.5", "23.28"}},
+        {"195/65R15",
+         "245/25R20",
+         "偏平率 25",
+         {"634.5", "630.5", "約 0.63%　小さいです", calc::Colour::clRed, "99.4", "993.7", "24.84"}},
+    };
+    for (const Outside& c : cases) {
+        SCOPED_TRACE(c.standard);
+        const Result result = compare(readings(c.standard, c.comparison, "100", "1000", "40"));
+        EXPECT_TRUE(result.errors.empty());
+        EXPECT_FALSE(result.window);
+        EXPECT_EQ(result.outside, c.why);
+        expectSame(result.figures, c.figures);
+        EXPECT_TRUE(result.report);
+    }
+}
+
+struct Unread {
+    const char* name;
+    Request request;
+    std::vector<std::pair<Input, std::string>> errors; // input and message
+    const char* actual_speed;
+    const char* actual_distance;
+    const char* economy;
+};
+
+std::vector<std::pair<Input, std::string>> messagesOf(const Result& result) {
+    std::vector<std::pair<Input, std::string>> messages;
+    for (const InputError& error : result.errors) {
+        messages.emplace_back(error.input, error.message);
+    }
+    return messages;
+}
+
+// Each reading is checked on its own: its error is its own whatever else is wrong, and the
+// others still compute.
+TEST_F(ModelTest, EachReadingHasItsOwnError) {
+    const std::string number = "数字で入力してください（例 ";
+    const Unread cases[] = {
+        {"bad speed",
+         readings("195/65R15", "205/55R16", "abc", "1000", "40"),
+         {{Input::speed, number + "100、小数点は「.」）"}},
+         "",
+         "995.9",
+         "24.89"},
+        {"bad distance",
+         readings("195/65R15", "205/55R16", "100", "x", "40"),
+         {{Input::distance, number + "1000、小数点は「.」）"}},
+         "99.6",
+         "",
+         ""},
+        {"no litres",
+         readings("195/65R15", "205/55R16", "100", "1000", "0"),
+         {{Input::litres, "0 以外の数を入力してください（例 40）"}},
+         "99.6",
+         "995.9",
+         ""},
+        {"no litres and no distance",
+         readings("195/65R15", "205/55R16", "100", "", "0"),
+         {{Input::litres, "0 以外の数を入力してください（例 40）"}},
+         "99.6",
+         "",
+         ""},
+        {"every reading bad, no tyres",
+         readings(std::nullopt, std::nullopt, "1e99999", "abc", "0"),
+         {{Input::speed, "計算できない大きさの数です。100 のような数を入力してください"},
+          {Input::distance, number + "1000、小数点は「.」）"},
+          {Input::litres, "0 以外の数を入力してください（例 40）"}},
+         "",
+         "",
+         ""},
+        {"full-width digits",
+         readings("195/65R15", "205/55R16", "１００", "", ""),
+         {},
+         "99.6",
+         "",
+         ""},
+        {"a size that is none",
+         readings("195/6", "205/55R16", "100", "", ""),
+         {{Input::standard, "195/65R15 のように入力してください（"}},
+         "",
+         "",
+         ""},
+    };
+    for (const Unread& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result result = compare(c.request);
+        auto messages = messagesOf(result);
+        ASSERT_EQ(messages.size(), c.errors.size());
+        for (std::size_t i = 0; i < messages.size(); ++i) {
+            EXPECT_EQ(messages[i].first, c.errors[i].first);
+            EXPECT_EQ(messages[i].second.rfind(c.errors[i].second, 0), 0u) << messages[i].second;
+        }
+        EXPECT_EQ(result.figures.actual_speed, c.actual_speed);
+        EXPECT_EQ(result.figures.actual_distance, c.actual_distance);
+        EXPECT_EQ(result.figures.fuel_economy, c.economy);
+    }
+}
+
+// The window's pass ends at its first error and keeps what it wrote, as the window does.
+TEST_F(ModelTest, TheWindowPassEndsAtItsFirstError) {
+    const Result result = compare(readings("195/65R15", "205/55R16", "abc", "1000", "40"));
+    ASSERT_TRUE(result.window);
+    EXPECT_EQ(result.window->figures.standard_diameter, "634.5");
+    EXPECT_EQ(result.window->figures.actual_distance, "");
+    EXPECT_EQ(result.window->figures.size_message, "");
+    ASSERT_TRUE(result.window->error);
+    EXPECT_THROW(std::rethrow_exception(result.window->error), numtext::EVariantTypeCastError);
+}
+
+TEST_F(ModelTest, VerdictsAndWheels) {
+    Request request = readings("195/65R15 91H", "205/55R16 91V", "", "", "");
+    request.wheel = "15x6J+45";
+    request.new_wheel = "16x6.5J+45";
+    request.clearance = "5";
+    const Result result = compare(request);
+    EXPECT_TRUE(result.errors.empty());
+    ASSERT_TRUE(result.inspection && result.load && result.speed_rating);
+    EXPECT_EQ(result.inspection->text, "適合");
+    EXPECT_EQ(result.load->text, "足ります");
+    EXPECT_EQ(result.speed_rating->text, "足ります");
+    ASSERT_TRUE(result.wheels);
+    EXPECT_TRUE(result.wheels->change.protrusion);
+
+    request.new_wheel.reset();
+    const Result same = compare(request);
+    ASSERT_NE(same.errorOf(Input::newWheel), nullptr);
+    EXPECT_FALSE(same.wheels);
+}
+
+} // namespace
+} // namespace tavrino::model

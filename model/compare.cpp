@@ -64,12 +64,13 @@ WindowPass windowPass(const tyre::Size& standard, const tyre::Size& comparison,
 
 // The report of two sizes, at the placard pressure when it is given and the tables hold it.
 void addReport(const tyre::Size& standard, const tyre::Size& comparison,
-               const std::optional<int>& pressure, Result& result) {
-    if (!pressure ||
-        !reads(
-            Input::pressure, [&] { result.report = tyre::compare(standard, comparison, pressure); },
-            result.errors)) {
-        result.report = tyre::compare(standard, comparison);
+               const std::optional<int>& pressure, tyre::LoadTable standardLoad, Result& result) {
+    const auto report = [&](std::optional<int> kpa) {
+        result.report = tyre::compare(standard, comparison, kpa, standardLoad);
+    };
+    if (!pressure || !reads(
+                         Input::pressure, [&] { report(pressure); }, result.errors)) {
+        report(std::nullopt);
     }
     result.tables = tyre::reportTables(*result.report);
     result.inspection = inspectionVerdict(result.report->inspection_japan);

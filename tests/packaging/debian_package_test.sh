@@ -5,7 +5,7 @@
 set -euo pipefail
 build_dir=$1 scratch=$2 with_window=$3 built_cli=$4
 
-for tool in cpack dpkg-deb dpkg-shlibdeps file; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file lintian man; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is not installed; skipping"
         exit 77
@@ -35,10 +35,12 @@ dpkg-deb -f "$deb" Package Version Architecture Depends Recommends
 
 expected=(./usr/bin/tavrino-cli ./usr/share/doc/tavrino/README.md ./usr/share/doc/tavrino/docs/CLI.md
     ./usr/share/doc/tavrino/docs/RULES.md ./usr/share/doc/tavrino/docs/SCREEN_READER.md
-    ./usr/share/doc/tavrino/copyright)
+    ./usr/share/doc/tavrino/copyright ./usr/share/doc/tavrino/changelog.gz
+    ./usr/share/man/man1/tavrino-cli.1.gz)
 if [ "$with_window" = ON ]; then
     expected+=(
         ./usr/bin/tavrino
+        ./usr/share/man/man1/tavrino.1.gz
         ./usr/share/applications/example.tavrino.Tavrino.desktop
         ./usr/share/icons/hicolor/32x32/apps/example.tavrino.Tavrino.png
         ./usr/share/icons/hicolor/scalable/apps/example.tavrino.Tavrino.svg
@@ -67,8 +69,46 @@ grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
     grep -qx 'License: Expat' "$copyright" && grep -qx ' Permission is hereby granted.*' "$copyright" ||
     fail "copyright file without the MIT licence: $(cat "$copyright")"
 
-# Both programs print the package's version.
+programs=(tavrino-cli)
+[ "$with_window" = ON ] && programs+=(tavrino)
+
+# Lintian, Debian's package checker, finds no error and no warning; its notes are shown.
+status=0
+lintian --fail-on error,warning --info "$deb" >"$scratch/lintian.log" 2>&1 || status=$?
+grep -v '^running with root privileges' "$scratch/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian found errors or warnings"
+
+# The changelog's newest entry, the metainfo's newest release and both manual pages are of
+# the package's version.
 version=$(dpkg-deb -f "$deb" Version)
+doc=$root/usr/share/doc/tavrino
+changelog_version=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$changelog_version" = "$version" ] ||
+    fail "the changelog's newest entry is $changelog_version, the package $version"
+if [ "$with_window" = ON ]; then
+    metainfo=$root/usr/share/metainfo/example.tavrino.Tavrino.metainfo.xml
+    release=$(grep -o -m 1 '<release version="[^"]*"' "$metainfo")
+    [ "$release" = "<release version=\"$version\"" ] ||
+        fail "the metainfo's newest release is $release, the package $version"
+fi
+
+# Each manual page is formatted without a warning (as lintian does it, 80 columns wide),
+# names its program in its whatis line, and gives its version; tavrino-cli's shows every
+# option its --help names.
+for program in "${programs[@]}"; do
+    page=$root/usr/share/man/man1/$program.1.gz
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$scratch/man.log") ||
+        fail "man $page"
+    [ ! -s "$scratch/man.log" ] || fail "$program.1 has formatting warnings: $(cat "$scratch/man.log")"
+    lexgrog "$page" | grep -q "\"$program - " || fail "$program.1 has no whatis line: $(lexgrog "$page")"
+    grep -qF "$program $version" <<<"$text" || fail "$program.1 is not of version $version"
+done
+cli_page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$root/usr/share/man/man1/tavrino-cli.1.gz")
+for option in $("$built_cli" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    grep -qF -- "$option" <<<"$cli_page" || fail "tavrino-cli.1 lacks $option"
+done
+
+# Both programs print the package's version.
 [ "$("$root/usr/bin/tavrino-cli" --version)" = "tavrino-cli $version" ] ||
     fail "tavrino-cli --version does not print $version"
 if [ "$with_window" = ON ]; then
@@ -76,8 +116,6 @@ if [ "$with_window" = ON ]; then
         fail "tavrino --version does not print $version"
 fi
 # A version that cannot be written ends with status 3, as results that cannot be written do.
-programs=(tavrino-cli)
-[ "$with_window" = ON ] && programs+=(tavrino)
 for program in "${programs[@]}"; do
     status=0
     "$root/usr/bin/$program" --version >/dev/full 2>/dev/null || status=$?

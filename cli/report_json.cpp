@@ -1,6 +1,7 @@
 #include "cli/report_json.h"
 
 #include "cli/wheels_json.h"
+#include "tyre/ply_rating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,7 +49,7 @@ Json tyreJson(const tyre::TyreFacts& facts) {
                  {"form", formName(size.form)},
                  {"construction", size.zr ? "ZR" : "R"},
                  {"prefix", prefixJson(size.prefix)},
-                 {"light_truck", size.prefix == tyre::SizePrefix::LT || size.light_truck},
+                 {"light_truck", size.lightTruck()},
                  {"commercial", size.commercial},
                  {"extra_load", size.extra_load},
                  {"width_mm", measure(size.width_mm)},
@@ -60,6 +61,8 @@ Json tyreJson(const tyre::TyreFacts& facts) {
         json["width_inch"] = measure(size.flotation_width_hundredths / 100.0);
     }
     json["ply_rating"] = size.ply_rating ? Json(*size.ply_rating) : Json(nullptr);
+    const auto equivalent = tyre::plyRatingEquivalent(size);
+    json["ply_rating_equivalent"] = equivalent ? Json(equivalent->equivalent) : Json(nullptr);
     json["sidewall_mm"] = geometry.sidewall_mm;
     json["diameter_mm"] = geometry.diameter_mm;
     json["circumference_mm"] = geometry.circumference_mm;

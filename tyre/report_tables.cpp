@@ -25,7 +25,7 @@ std::string signedShortest(double value) {
     return withSign(value, shortestText(value));
 }
 
-// "91（615 kg）", "80/78（450/425 kg）", "91（615 kg） XL".
+// "91（615 kg）", "80/78（450/425 kg）", "91（615 kg） XL", "80/78（450/425 kg） 6PR 相当".
 std::string loadText(const Size& size) {
     if (!size.load_index) {
         return "－";
@@ -34,7 +34,8 @@ std::string loadText(const Size& size) {
     return std::to_string(*size.load_index) +
            (dual ? "/" + std::to_string(*size.dual_load_index) : "") + "（" +
            shortestText(*size.load_kg) + (dual ? "/" + shortestText(*size.dual_load_kg) : "") +
-           " kg）" + (size.extra_load ? " XL" : "");
+           " kg）" + (size.extra_load ? " XL" : "") +
+           (size.service_from_ply_rating ? " " + std::to_string(*size.ply_rating) + "PR 相当" : "");
 }
 
 std::string speedText(const Size& size) {

@@ -3,6 +3,7 @@
 #include "tyre/full_width.h"
 #include "tyre/input_error.h"
 #include "tyre/load_index.h"
+#include "tyre/ply_rating.h"
 #include "tyre/text_reader.h"
 
 namespace tavrino::tyre {
@@ -50,7 +51,7 @@ std::string Size::normalised() const {
         break;
     }
     text += std::to_string(wheel_inch) + (commercial ? "C" : "");
-    if (load_index) {
+    if (load_index && !service_from_ply_rating) {
         text += " " + serviceText(*this);
     }
     if (extra_load) {
@@ -355,6 +356,7 @@ Size parseSize(std::string_view text) {
     if (size.zr && !size.speed) {
         size.speed = zrRating();
     }
+    readPlyRatingEquivalent(size);
     return size;
 }
 

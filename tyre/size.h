@@ -27,6 +27,11 @@ enum class SizeForm {
 // ratio ISO 4000-1 gives such sizes (section height 82 % of the width).
 inline constexpr int noAspectSeries = 82;
 
+// The lowest ply rating of a light-truck tyre: passenger-car tyres count as 4PR, the kei
+// truck's 145R12 is 6PR and 8PR ("乗用車が4PR相当", http://www.hinanet.ne.jp/~k-truck/ as
+// quoted at https://b.hatena.ne.jp/entry/www.hinanet.ne.jp/~k-truck).
+inline constexpr int lightTruckPlyRating = 6;
+
 // A tyre as printed on its sidewall: "P225/45ZR17 94W XL", "145/80R12 80/78N LT",
 // "33x12.50R15 108Q LT", "145R12 6PR".
 struct Size {
@@ -48,15 +53,24 @@ struct Size {
     bool service_bracketed = false;   // "(94Y)": the whole service description in brackets
     std::optional<SpeedRating> speed; // the service description's symbol, or what "ZR" says
     bool extra_load = false;          // "XL" (or "RF"): reinforced
+    // The load indices are not printed but those of the light-truck size a ply-rated size is
+    // published to equal ("145R12 6PR": 80/78), see tyre/ply_rating.h.
+    bool service_from_ply_rating = false;
 
     // The size as printed, every marker in one order: "LT265/75R16 123/120S",
     // "225/45ZR17 (94Y)", "215/65R16C 109/107T", "195/65R15". Two different tyres never print
     // alike, and the text reads back as the same size.
     std::string normalised() const;
 
-    // Whether a light-truck or van tyre (LT before or after, or C): made to other
-    // load-inflation tables than a passenger-car tyre.
-    bool lightTruckOrVan() const { return prefix == SizePrefix::LT || light_truck || commercial; }
+    // Whether a light-truck tyre: "LT" before or after, or a light-truck ply rating.
+    bool lightTruck() const {
+        return prefix == SizePrefix::LT || light_truck ||
+               (ply_rating && *ply_rating >= lightTruckPlyRating);
+    }
+
+    // Whether a light-truck or van tyre (LT, C, 6PR and up): made to other load-inflation
+    // tables than a passenger-car tyre.
+    bool lightTruckOrVan() const { return lightTruck() || commercial; }
 };
 
 // The size parts' ranges a text may hold.

@@ -202,13 +202,14 @@ TEST(CliProcess, JsonKeepsTheContract) {
               (std::vector<std::string>{"standard", "comparison", "difference_mm",
                                         "difference_percent", "speedometer", "inspection_japan",
                                         "unece_r39", "load_pressure", "warnings"}));
-    EXPECT_EQ(
-        keys(report["standard"]),
-        (std::vector<std::string>{
-            "size",       "form",        "construction", "prefix",           "light_truck",
-            "commercial", "extra_load",  "width_mm",     "aspect_percent",   "wheel_inch",
-            "ply_rating", "sidewall_mm", "diameter_mm",  "circumference_mm", "revolutions_per_km",
-            "load_index", "load_kg",     "speed_symbol", "speed_kmh",        "speed_above"}));
+    EXPECT_EQ(keys(report["standard"]),
+              (std::vector<std::string>{
+                  "size",           "form",        "construction",     "prefix",
+                  "light_truck",    "commercial",  "extra_load",       "width_mm",
+                  "aspect_percent", "wheel_inch",  "ply_rating",       "ply_rating_equivalent",
+                  "sidewall_mm",    "diameter_mm", "circumference_mm", "revolutions_per_km",
+                  "load_index",     "load_kg",     "speed_symbol",     "speed_kmh",
+                  "speed_above"}));
     EXPECT_EQ(report["comparison"]["size"], "205/55R16 91V");
     EXPECT_EQ(report["comparison"]["diameter_mm"], 631.9);
     EXPECT_EQ(report["comparison"]["speed_kmh"], 240);
@@ -244,6 +245,14 @@ TEST(CliProcess, JsonKeepsTheContract) {
             .out)["load_pressure"];
     EXPECT_EQ(etrto["standard_table"], "etrto_standard_load");
     EXPECT_EQ(etrto["standard_kg"], 455);
+
+    // A ply-rated kei truck size reads as the light-truck size it is published to equal.
+    const auto ply = nlohmann::json::parse(run("'145R12 6PR' '145/80R12 80/78N LT' --json").out);
+    EXPECT_EQ(ply["standard"]["size"], "145R12 6PR");
+    EXPECT_EQ(ply["standard"]["light_truck"], true);
+    EXPECT_EQ(ply["standard"]["ply_rating_equivalent"], "145/80R12 80/78N LT");
+    EXPECT_EQ(ply["standard"]["load_index"], 80);
+    EXPECT_EQ(ply["standard"]["dual_load_index"], 78);
 
     const Outcome found = run("--alternatives 195/65R15 --wheels 16,17 --limit 2 --json");
     ASSERT_EQ(found.status, 0) << found.err;

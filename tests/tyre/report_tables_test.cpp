@@ -49,7 +49,11 @@ TEST(ReportTables, WriteTheReportAsCaptionedTexts) {
     // A dual load index shows both indices and loads.
     EXPECT_EQ(
         reportTables(compare(parseSize("145/80R12 80/78N LT"), parseSize("145R12 6PR"))).ratings[0],
-        (TableRow{"ロードインデックス", "80/78（450/425 kg）", "－", ""}));
+        (TableRow{"ロードインデックス", "80/78（450/425 kg）", "80/78（450/425 kg） 6PR 相当",
+                  ""}));
+    EXPECT_EQ(reportTables(compare(parseSize("155R13 8PR"), parseSize("155R13 8PR"))).ratings[0],
+              (TableRow{"ロードインデックス", "－", "－", ""}))
+        << "no equivalent published";
 }
 
 } // namespace

@@ -7,12 +7,12 @@
 #include "bench/process_figures.h"
 #include "ui/application.h"
 #include "ui/calculator_window.h"
-#include "ui/edit_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -49,9 +49,9 @@ int main(int argc, char* argv[]) {
     QTimer closer;
     closeBoxes(closer);
     const bool speedometer = argc > 1 && QByteArrayView(argv[1]) == "speedometer";
-    tavrino::ui::EditBox* target = speedometer ? form.Edit8 : form.Edit1;
+    QLineEdit* target = speedometer ? form.Edit8 : form.Edit1;
     if (speedometer) {
-        for (tavrino::ui::EditBox* width : {form.Edit1, form.Edit2}) {
+        for (QLineEdit* width : {form.Edit1, form.Edit2}) {
             width->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(width, QStringLiteral("195"));
         }

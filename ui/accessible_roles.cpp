@@ -2,8 +2,6 @@
 
 #include "ui/bevel.h"
 #include "ui/calculator_window.h"
-#include "ui/edit_box.h"
-#include "ui/edit_box_accessible.h"
 #include "ui/result_announcer.h"
 
 #include <QAccessibleWidget>
@@ -34,8 +32,6 @@ QAccessibleInterface* roleFor(const QString& className, QObject* object) {
         return nullptr;
     if (className == QLatin1String(CalculatorWindow::staticMetaObject.className()))
         return new RoleAccessible(widget, QAccessible::Window, true);
-    if (className == QLatin1String(EditBox::staticMetaObject.className()))
-        return new EditBoxAccessible(static_cast<EditBox*>(widget));
     if (className == QLatin1String(Bevel::staticMetaObject.className()))
         return new RoleAccessible(widget, QAccessible::Separator, false);
     if (className == QLatin1String(ResultAnnouncer::staticMetaObject.className()))

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QPixmap>
+#include <QTranslator>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,6 +35,12 @@ void prepareApplication() {
     // A list selects the item that begins with the characters typed less than 0.5 s apart.
     QApplication::setKeyboardInputInterval(500);
     installAccessibleRoles();
+    // Qt's own texts, the edits' menu among them, in Japanese whatever the locale: the
+    // translation Debian's qt6-translations-l10n installs beside Qt.
+    auto* qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(QStringLiteral("qtbase_ja"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
     numtext::readDecimalSeparator();
 }
 

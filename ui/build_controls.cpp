@@ -5,7 +5,6 @@
 #include "design/layout.h"
 #include "ui/bevel.h"
 #include "ui/drop_down_list.h"
-#include "ui/edit_box.h"
 #include "ui/system_colours.h"
 #include "ui/window_font.h"
 
@@ -13,9 +12,12 @@
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,11 +51,26 @@ void setBackground(QWidget& control, QPalette::ColorRole role, design::SystemCol
     control.setPalette(palette);
 }
 
+// What an input asks of the input method: Latin digits, which the reading rules take, rather
+// than the full-width ones a Japanese input method types in kana mode. A width is whole
+// millimetres; the readings and litres may have a decimal separator.
+Qt::InputMethodHints inputMethodHintsOf(const ControlDesign& design) {
+    const std::optional<calc::Field> field = calc::fieldNamed(design.name);
+    if (field == calc::Field::standardWidth || field == calc::Field::comparisonWidth)
+        return Qt::ImhDigitsOnly;
+    if (field && std::ranges::find(calc::inputFields, *field) != calc::inputFields.end())
+        return Qt::ImhFormattedNumbersOnly;
+    return Qt::ImhNone;
+}
+
 QWidget* makeEdit(const ControlDesign& design, QWidget* parent) {
-    auto* edit = new EditBox(parent);
+    auto* edit = new QLineEdit(parent);
     edit->setFont(windowFont(design.fontPixels));
     edit->setReadOnly(design.readOnly);
     edit->setFrame(design.border);
+    // Edits take texts of any length; Qt would stop at 32,767 characters.
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setInputMethodHints(inputMethodHintsOf(design));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, systemColour(design.background));
     palette.setColor(QPalette::Text, systemColour(design::SystemColour::WindowText));

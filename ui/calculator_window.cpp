@@ -7,7 +7,6 @@
 #include "ui/auto_size.h"
 #include "ui/bevel.h"
 #include "ui/build_controls.h"
-#include "ui/edit_box.h"
 #include "ui/error_display.h"
 #include "ui/result_announcer.h"
 #include "ui/system_colours.h"
@@ -17,6 +16,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -36,7 +36,7 @@ void runHandler(CalculatorWindow& form, Handler handler) {
 }
 
 // An input's value as the window last took it, and the way to give it back.
-QString valueOf(const EditBox& edit) {
+QString valueOf(const QLineEdit& edit) {
     return edit.text();
 }
 
@@ -44,7 +44,7 @@ int valueOf(const QComboBox& list) {
     return list.currentIndex();
 }
 
-void restore(EditBox& edit, const QString& text) {
+void restore(QLineEdit& edit, const QString& text) {
     edit.setText(text);
 }
 
@@ -121,7 +121,7 @@ void CalculatorWindow::connectHandlers() {
         if (auto* list = qobject_cast<QComboBox*>(&control))
             connectInput(*this, list, &QComboBox::currentIndexChanged);
         else
-            connectInput(*this, static_cast<EditBox*>(&control), &EditBox::textChanged);
+            connectInput(*this, static_cast<QLineEdit*>(&control), &QLineEdit::textChanged);
     }
     connectButton(*this, Button1, &CalculatorWindow::showDisclaimer);
     connectButton(*this, Button2, &CalculatorWindow::hideDisclaimer);

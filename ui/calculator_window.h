@@ -8,28 +8,28 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace tavrino::ui {
 
 class Bevel;
-class EditBox;
 class ResultAnnouncer;
 
 // The window's controls as (type, name), in declaration order: each is named once here and
 // found by that name among the controls that the layout table creates.
 #define TAVRINO_FORM1_CONTROLS(X)                                                                  \
-    X(EditBox, Edit1)                                                                              \
-    X(EditBox, Edit2)                                                                              \
+    X(QLineEdit, Edit1)                                                                            \
+    X(QLineEdit, Edit2)                                                                            \
     X(QComboBox, ComboBox1)                                                                        \
     X(QComboBox, ComboBox2)                                                                        \
     X(QComboBox, ComboBox3)                                                                        \
     X(QComboBox, ComboBox4)                                                                        \
     X(QLabel, Label1)                                                                              \
     X(QLabel, Label2)                                                                              \
-    X(EditBox, Edit3)                                                                              \
-    X(EditBox, Edit4)                                                                              \
+    X(QLineEdit, Edit3)                                                                            \
+    X(QLineEdit, Edit4)                                                                            \
     X(QLabel, Label3)                                                                              \
     X(QLabel, Label4)                                                                              \
     X(QLabel, Label5)                                                                              \
@@ -40,11 +40,11 @@ class ResultAnnouncer;
     X(Bevel, Bevel2)                                                                               \
     X(Bevel, Bevel3)                                                                               \
     X(Bevel, Bevel4)                                                                               \
-    X(EditBox, Edit6)                                                                              \
-    X(EditBox, Edit8)                                                                              \
-    X(EditBox, Edit10)                                                                             \
-    X(EditBox, Edit13)                                                                             \
-    X(EditBox, Edit15)                                                                             \
+    X(QLineEdit, Edit6)                                                                            \
+    X(QLineEdit, Edit8)                                                                            \
+    X(QLineEdit, Edit10)                                                                           \
+    X(QLineEdit, Edit13)                                                                           \
+    X(QLineEdit, Edit15)                                                                           \
     X(QLabel, Label9)                                                                              \
     X(QLabel, Label10)                                                                             \
     X(QLabel, Label11)                                                                             \
@@ -59,9 +59,9 @@ class ResultAnnouncer;
     X(QFrame, Panel1)                                                                              \
     X(QPlainTextEdit, Memo1)                                                                       \
     X(QPushButton, Button2)                                                                        \
-    X(EditBox, Edit5)                                                                              \
+    X(QLineEdit, Edit5)                                                                            \
     X(QLabel, Label14)                                                                             \
-    X(EditBox, Edit7)                                                                              \
+    X(QLineEdit, Edit7)                                                                            \
     X(QLabel, Label16)                                                                             \
     X(QLabel, Label17)                                                                             \
     X(QLabel, Label18)                                                                             \

@@ -1,9 +1,9 @@
 #include "ui/window_field_set.h"
 
-#include "ui/edit_box.h"
 #include "ui/system_colours.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace tavrino::ui {
 
@@ -20,8 +20,8 @@ QWidget& WindowFieldSet::control(calc::Field field) const {
     return *controls_[static_cast<std::size_t>(field)];
 }
 
-EditBox& WindowFieldSet::edit(calc::Field field) const {
-    return static_cast<EditBox&>(control(field));
+QLineEdit& WindowFieldSet::edit(calc::Field field) const {
+    return static_cast<QLineEdit&>(control(field));
 }
 
 QComboBox& WindowFieldSet::list(calc::Field field) const {
@@ -38,7 +38,7 @@ std::string WindowFieldSet::selectedItem(calc::Field field) const {
 }
 
 void WindowFieldSet::write(calc::Field output, std::string_view text) {
-    EditBox& target = edit(output);
+    QLineEdit& target = edit(output);
     target.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     // Qt leaves the caret at the end, which shows the tail of a text wider than its field; the
     // designed edits show its start.
@@ -50,7 +50,7 @@ void WindowFieldSet::clear(calc::Field output) {
 }
 
 void WindowFieldSet::setMessageColour(calc::Colour colour) {
-    EditBox& message = edit(calc::Field::sizeMessage);
+    QLineEdit& message = edit(calc::Field::sizeMessage);
     QPalette palette = message.palette();
     palette.setColor(QPalette::Text, messageColour(colour));
     message.setPalette(palette);

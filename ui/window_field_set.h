@@ -5,11 +5,10 @@
 #include <array>
 
 class QComboBox;
+class QLineEdit;
 class QWidget;
 
 namespace tavrino::ui {
-
-class EditBox;
 
 // The field set over the window's controls, found by their names: it reads and writes the
 // controls themselves (a pass runs over it through a calc::HeldFieldSet).
@@ -26,7 +25,7 @@ public:
     QWidget& control(calc::Field field) const;
 
 private:
-    EditBox& edit(calc::Field field) const;
+    QLineEdit& edit(calc::Field field) const;
     QComboBox& list(calc::Field field) const;
 
     std::array<QWidget*, calc::fieldCount> controls_{};

@@ -55,7 +55,7 @@ $(diff <(echo "$wanted") <(echo "$actual") || true)"
 depends=$(dpkg-deb -f "$deb" Depends)
 needed=(libc6 libstdc++6)
 if [ "$with_window" = ON ]; then
-    needed+=(libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic)
+    needed+=(libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic qt6-translations-l10n)
 fi
 # The package names alone, one per line: versions dropped, alternatives split.
 depended=$(sed -e 's/ ([^)]*)//g' -e 's/ *[,|] */\n/g' <<<"$depends")

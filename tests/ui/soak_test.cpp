@@ -12,12 +12,12 @@
 #include "tests/support/field_texts.h"
 #include "ui/application.h"
 #include "ui/calculator_window.h"
-#include "ui/edit_box.h"
 #include "ui/system_colours.h"
 #include "ui/window_field_set.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -52,8 +52,8 @@ private:
     int comparisons_ = 0; // checks at which the inputs gave a complete pass
 
     // The window's controls by the field lists: typed inputs, outputs and lists.
-    std::vector<tavrino::ui::EditBox*> inputs_;
-    std::vector<tavrino::ui::EditBox*> outputs_;
+    std::vector<QLineEdit*> inputs_;
+    std::vector<QLineEdit*> outputs_;
     std::vector<QComboBox*> lists_;
 };
 
@@ -106,10 +106,10 @@ void SoakTest::randomEventsLeaveTheWindowConsistent() {
         if (tavrino::calc::listOf(input))
             lists_.push_back(qobject_cast<QComboBox*>(control(input)));
         else
-            inputs_.push_back(qobject_cast<tavrino::ui::EditBox*>(control(input)));
+            inputs_.push_back(qobject_cast<QLineEdit*>(control(input)));
     }
     for (const Field output : tavrino::calc::outputFields)
-        outputs_.push_back(qobject_cast<tavrino::ui::EditBox*>(control(output)));
+        outputs_.push_back(qobject_cast<QLineEdit*>(control(output)));
 
     // Each error box is closed by the OK button or by a key, as a user would.
     tavrino::testing::BoxWatcher boxes([this](QMessageBox& box) {
@@ -165,7 +165,7 @@ void SoakTest::act(CalculatorWindow& form) {
 
     switch (between(0, 15)) {
     case 0: { // type into an input, entered by the mouse or by Tab-like focus
-        tavrino::ui::EditBox* edit = pick(inputs_);
+        QLineEdit* edit = pick(inputs_);
         if (between(0, 1) == 0)
             QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
         else
@@ -175,7 +175,7 @@ void SoakTest::act(CalculatorWindow& form) {
     }
     case 3:
     case 4: { // take characters back, or the whole text
-        tavrino::ui::EditBox* edit = pick(inputs_);
+        QLineEdit* edit = pick(inputs_);
         edit->setFocus(Qt::TabFocusReason);
         if (between(0, 3) == 0) {
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -207,13 +207,13 @@ void SoakTest::act(CalculatorWindow& form) {
         break;
     }
     case 9: { // type into an output; no pass may follow
-        tavrino::ui::EditBox* edit = pick(outputs_);
+        QLineEdit* edit = pick(outputs_);
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClicks(edit, pick(pieces));
         break;
     }
     case 10: { // replace a whole input at once, as a paste would
-        tavrino::ui::EditBox* edit = pick(inputs_);
+        QLineEdit* edit = pick(inputs_);
         edit->setFocus(Qt::TabFocusReason);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, pick(pieces) + pick(pieces));
@@ -226,7 +226,7 @@ void SoakTest::act(CalculatorWindow& form) {
     case 13:
     case 14: { // a fresh number in an input (the widths, the readings, the litres), or none
         const int field = between(0, 4);
-        tavrino::ui::EditBox* edit = inputs_[static_cast<std::size_t>(field)];
+        QLineEdit* edit = inputs_[static_cast<std::size_t>(field)];
         edit->setFocus(Qt::TabFocusReason);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         if (field >= 2 && between(0, 3) == 0)

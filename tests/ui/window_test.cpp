@@ -9,7 +9,6 @@
 #include "ui/bevel.h"
 #include "ui/calculator_window.h"
 #include "ui/drop_down_list.h"
-#include "ui/edit_box.h"
 #include "ui/window_font.h"
 
 #include <QAbstractItemView>
@@ -21,6 +20,8 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -110,6 +111,10 @@ private slots:
     void outputsShowTheStartOfTheirText_data();
     void outputsShowTheStartOfTheirText();
     void inputsTakeTextsOfAnyLength();
+    void aPasteIsOneUndoStep();
+    void editMenusAreJapanese_data();
+    void editMenusAreJapanese();
+    void numberInputsAskTheInputMethodForLatinDigits();
     void anOpenErrorBoxRefusesChangesByEveryRoute();
     void aPassChangesEachOutputOnceWithItsFinalText();
     void theAccessibleTreeShowsRolesNotDecoration();
@@ -184,7 +189,7 @@ void WindowTest::startsWithListsSetAndOutputsEmpty() {
     QCOMPARE(form_->ComboBox2->currentText(), QStringLiteral("80"));
     QCOMPARE(form_->ComboBox3->currentText(), QStringLiteral("14"));
     QCOMPARE(form_->ComboBox4->currentText(), QStringLiteral("14"));
-    for (tavrino::ui::EditBox* edit : form_->findChildren<tavrino::ui::EditBox*>()) {
+    for (QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
         QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     }
     QCOMPARE(form_->Edit6->palette().color(QPalette::Text),
@@ -219,9 +224,9 @@ void WindowTest::controlsStandWhereDesigned() {
             previous = position;
         }
     }
-    const QList<tavrino::ui::EditBox*> outputs = {form_->Edit3, form_->Edit4, form_->Edit10,
-                                                  form_->Edit15, form_->Edit7};
-    for (tavrino::ui::EditBox* output : outputs) {
+    const QList<QLineEdit*> outputs = {form_->Edit3, form_->Edit4, form_->Edit10, form_->Edit15,
+                                       form_->Edit7};
+    for (QLineEdit* output : outputs) {
         QVERIFY(output->isReadOnly());
         QCOMPARE(output->focusPolicy(), Qt::ClickFocus);
         QCOMPARE(output->palette().color(QPalette::Base), QColor(0xC8, 0xC8, 0xC8));
@@ -236,10 +241,18 @@ void WindowTest::controlsStandWhereDesigned() {
 
 void WindowTest::textsUseAJapaneseFaceAtDesignedSizes() {
     const QString face = tavrino::ui::japaneseFace();
-    // The IPA font comes with the build tools; "ＭＳ Ｐゴシック" is used where installed.
-    const QString designFace = u"ＭＳ Ｐゴシック"_qs;
-    QCOMPARE(face, QFontDatabase::families().contains(designFace) ? designFace
-                                                                  : QStringLiteral("IPAPGothic"));
+    // The IPA font comes with the build tools; "ＭＳ Ｐゴシック" is used where installed. Each
+    // is listed by its English or its Japanese name, as the locale has it.
+    const QStringList listed = QFontDatabase::families();
+    const auto listedName = [&](const QStringList& names) {
+        const auto found =
+            std::ranges::find_if(names, [&](auto& name) { return listed.contains(name); });
+        return found == names.end() ? QString() : *found;
+    };
+    const QString designFace = listedName({u"ＭＳ Ｐゴシック"_qs, u"MS PGothic"_qs});
+    QCOMPARE(face, designFace.isEmpty() ? listedName({u"IPAPGothic"_qs, u"IPA Pゴシック"_qs})
+                                        : designFace);
+    QVERIFY(!face.isEmpty());
     const QList<std::pair<QWidget*, int>> sizes = {
         {form_->Label1, 12}, {form_->Button1, 12}, {form_->Memo1, 12},    {form_->Edit6, 12},
         {form_->Edit1, 16},  {form_->Edit7, 16},   {form_->ComboBox4, 16}};
@@ -307,8 +320,8 @@ void WindowTest::comparisonShowsTheExampleDigits() {
     typeInto(form_->Edit13, readings[1]);
     typeInto(form_->Edit5, readings[2]);
 
-    const QList<tavrino::ui::EditBox*> shown = {form_->Edit3,  form_->Edit4,  form_->Edit6,
-                                                form_->Edit10, form_->Edit15, form_->Edit7};
+    const QList<QLineEdit*> shown = {form_->Edit3,  form_->Edit4,  form_->Edit6,
+                                     form_->Edit10, form_->Edit15, form_->Edit7};
     for (qsizetype i = 0; i < shown.size(); ++i)
         QCOMPARE(shown[i]->text(), outputs[i]);
     QCOMPARE(form_->Edit6->palette().color(QPalette::Text), colour);
@@ -354,7 +367,7 @@ void WindowTest::errorsShowOneBoxAndTheWindowGoesOn() {
     }
     const QString sizeMessage = form_->Edit6->text();
 
-    auto* target = form_->findChild<tavrino::ui::EditBox*>(control);
+    auto* target = form_->findChild<QLineEdit*>(control);
     typeInto(target, keys.left(1));
     const QList<tavrino::testing::ShownBox> boxes = boxes_->take();
     QCOMPARE(boxes.size(), 1);
@@ -367,8 +380,8 @@ void WindowTest::errorsShowOneBoxAndTheWindowGoesOn() {
     QCOMPARE(box.format, Qt::PlainText);
     QCOMPARE(box.face, tavrino::ui::japaneseFace());
 
-    const QList<tavrino::ui::EditBox*> shown = {form_->Edit3, form_->Edit4, form_->Edit10,
-                                                form_->Edit15, form_->Edit7};
+    const QList<QLineEdit*> shown = {form_->Edit3, form_->Edit4, form_->Edit10, form_->Edit15,
+                                     form_->Edit7};
     for (qsizetype i = 0; i < shown.size(); ++i)
         QCOMPARE(shown[i]->text(), outputs[i]);
     QCOMPARE(form_->Edit6->text(), sizeMessage);
@@ -603,7 +616,7 @@ void WindowTest::outputsShowTheStartOfTheirText() {
     enterTyres({"205", "55", "16"}, {"195", "65", "15"});
     // Every key writes the output again, over a text that may have been as wide.
     typeInto(form_->Edit13, trip);
-    auto* edit = form_->findChild<tavrino::ui::EditBox*>(output);
+    auto* edit = form_->findChild<QLineEdit*>(output);
     QCOMPARE(edit->text(), text);
 
     // Wider than the field, so only one end can show: the first character stands at the
@@ -625,12 +638,103 @@ void WindowTest::inputsTakeTextsOfAnyLength() {
     QCOMPARE(form_->Edit1->text().size(), 40003);
     QCOMPARE(form_->Edit3->text(), QStringLiteral("635.6"));
     // Every input edit, also typed into at its end.
-    for (tavrino::ui::EditBox* input : {form_->Edit2, form_->Edit8, form_->Edit13, form_->Edit5}) {
+    for (QLineEdit* input : {form_->Edit2, form_->Edit8, form_->Edit13, form_->Edit5}) {
         input->setFocus(Qt::TabFocusReason);
         QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(input, Qt::Key_1);
         QCOMPARE(input->text().size(), 40004);
     }
+}
+
+void WindowTest::aPasteIsOneUndoStep() {
+    QLineEdit* edit = form_->Edit8;
+    QSignalSpy changed(edit, &QLineEdit::textChanged);
+    const QString megabyte(1 << 20, u'0');
+    QApplication::clipboard()->setText(megabyte);
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("12"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_3);
+    QCOMPARE(edit->text(), QStringLiteral("12") + megabyte + QStringLiteral("3"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text().size(), megabyte.size() + 2);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    QCOMPARE(edit->cursorPosition(), 2);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString());
+    // Both redo keys of the desktop.
+    QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(edit->text().size(), megabyte.size() + 2);
+    QCOMPARE(changed.count(), 2 + 1 + 1 + 3 + 2);
+}
+
+void WindowTest::editMenusAreJapanese_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("typed");        // "195" typed and its last digit selected
+    QTest::addColumn<QStringList>("items"); // enabled ones marked with "+"
+
+    QTest::newRow("empty input") << "Edit1" << false
+                                 << QStringList{
+                                        "元に戻す(&U)", "やり直す(&R)",  "",     "切り取り(&T)",
+                                        "コピー(&C)",   "+貼り付け(&P)", "削除", "",
+                                        "すべてを選択"};
+    QTest::newRow("typed and partly selected")
+        << "Edit1" << true
+        << QStringList{"+元に戻す(&U)", "やり直す(&R)", "", "+切り取り(&T)", "+コピー(&C)",
+                       "+貼り付け(&P)", "+削除",        "", "+すべてを選択"};
+    QTest::newRow("output") << "Edit3" << false << QStringList{"+コピー(&C)", "", "+すべてを選択"};
+}
+
+// Qt's own menu of an edit, in Qt's own Japanese whatever the locale.
+void WindowTest::editMenusAreJapanese() {
+    QFETCH(QString, edit);
+    QFETCH(bool, typed);
+    QFETCH(QStringList, items);
+
+    auto* box = form_->findChild<QLineEdit*>(edit);
+    const QSignalBlocker quiet(box);
+    if (box->isReadOnly()) {
+        box->setText(QStringLiteral("634.5"));
+        box->setSelection(0, 1);
+    }
+    QApplication::clipboard()->setText(QStringLiteral("205"));
+    box->setFocus(Qt::MouseFocusReason);
+    if (typed) {
+        QTest::keyClicks(box, QStringLiteral("195"));
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    }
+    const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    QStringList shown;
+    for (const QAction* action : menu->actions())
+        shown << (action->isEnabled() && !action->isSeparator() ? u"+"_qs : QString()) +
+                     action->text().section(u'\t', 0, 0);
+    QCOMPARE(shown, items);
+}
+
+// Widths are whole millimetres, the readings and litres may have a fraction: an input method
+// (mozc's kana mode) then types Latin digits, not full-width ones the reading rules refuse.
+void WindowTest::numberInputsAskTheInputMethodForLatinDigits() {
+    const QList<std::pair<QLineEdit*, Qt::InputMethodHints>> inputs = {
+        {form_->Edit1, Qt::ImhDigitsOnly},
+        {form_->Edit2, Qt::ImhDigitsOnly},
+        {form_->Edit8, Qt::ImhFormattedNumbersOnly},
+        {form_->Edit13, Qt::ImhFormattedNumbersOnly},
+        {form_->Edit5, Qt::ImhFormattedNumbersOnly}};
+    for (const auto& [edit, hints] : inputs) {
+        edit->setFocus(Qt::TabFocusReason);
+        QCOMPARE(edit->inputMethodQuery(Qt::ImHints).value<Qt::InputMethodHints>() & hints, hints);
+    }
+    // The separator of either kind is typed as it is.
+    for (const QString& reading : {u"12.5"_qs, u"12,5"_qs}) {
+        form_->Edit5->clear();
+        QTest::keyClicks(form_->Edit5, reading);
+        QCOMPARE(form_->Edit5->text(), reading);
+    }
+    // The size message takes what is typed there, as any text.
+    QCOMPARE(form_->Edit6->inputMethodHints(), Qt::ImhNone);
 }
 
 void WindowTest::anOpenErrorBoxRefusesChangesByEveryRoute() {
@@ -695,14 +799,14 @@ void WindowTest::aPassChangesEachOutputOnceWithItsFinalText() {
     typeInto(form_->Edit13, "1000");
 
     // One key: the actual speed changes, nothing else does.
-    const QList<tavrino::ui::EditBox*> outputs = {form_->Edit3,  form_->Edit4,  form_->Edit6,
-                                                  form_->Edit10, form_->Edit15, form_->Edit7};
+    const QList<QLineEdit*> outputs = {form_->Edit3,  form_->Edit4,  form_->Edit6,
+                                       form_->Edit10, form_->Edit15, form_->Edit7};
     form_->Edit8->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form_->Edit8, Qt::Key_End);
     accessibleEvents.clear();
     QTest::keyClick(form_->Edit8, Qt::Key_0);
     QCOMPARE(form_->Edit10->text(), QStringLiteral("99.6"));
-    for (tavrino::ui::EditBox* output : outputs) {
+    for (QLineEdit* output : outputs) {
         QStringList changes;
         for (const AccessibleEvent& event : accessibleEvents) {
             if (event.object == output && changesText(event.type))

@@ -26,6 +26,11 @@ void typeInto(QWidget* control, const QString& keys) {
     QTest::keyClicks(control, keys);
 }
 
+// Picked at once: typed, a busy machine could part the keys by more than the search's 0.5 s.
+void pick(QComboBox* list, const QString& item) {
+    list->setCurrentIndex(list->findText(item));
+}
+
 // The number of pixels that differ, or -1 where the sizes do.
 qsizetype differingPixels(const QImage& shown, const QImage& reference) {
     if (shown.size() != reference.size())
@@ -56,11 +61,11 @@ int main(int argc, char* argv[]) {
         return 2;
     // The worked comparison, as docs/screenshot.png shows it, and the caret out of the way.
     typeInto(form.Edit1, QStringLiteral("195"));
-    typeInto(form.ComboBox1, QStringLiteral("65"));
-    typeInto(form.ComboBox3, QStringLiteral("15"));
+    pick(form.ComboBox1, QStringLiteral("65"));
+    pick(form.ComboBox3, QStringLiteral("15"));
     typeInto(form.Edit2, QStringLiteral("205"));
-    typeInto(form.ComboBox2, QStringLiteral("55"));
-    typeInto(form.ComboBox4, QStringLiteral("16"));
+    pick(form.ComboBox2, QStringLiteral("55"));
+    pick(form.ComboBox4, QStringLiteral("16"));
     typeInto(form.Edit8, QStringLiteral("100"));
     typeInto(form.Edit13, QStringLiteral("1000"));
     typeInto(form.Edit5, QStringLiteral("40"));

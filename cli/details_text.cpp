@@ -31,8 +31,9 @@ void printDetails(const tyre::Report& report, std::ostream& out) {
     // The tyres follow the calculator's lines uncaptioned, their diameters' difference under them.
     out << '\n'
         << tableText(tables.tyres, tables.ratings) << "外径の差 "
-        << tables.tyres.rows[tables.diameter_row].back() << " mm（" << tables.difference_percent
-        << "%）\n";
+        << tyre::withPercent(tables.tyres.rows[tables.diameter_row].back() + " mm",
+                             tables.difference_percent)
+        << '\n';
     for (const tyre::ReportTable& table : tables.sections) {
         out << '\n' << table.caption << '\n' << tableText(table);
     }

@@ -129,6 +129,10 @@ ReportTables reportTables(const Report& report) {
     return tables;
 }
 
+std::string withPercent(const std::string& difference, const std::string& percent) {
+    return difference + "（" + percent + "%）";
+}
+
 ReportTable alternativesTable(const std::vector<Alternative>& found) {
     ReportTable table{
         "",

@@ -39,6 +39,9 @@ struct ReportTables {
 
 ReportTables reportTables(const Report& report);
 
+// A difference with its share of the standard's diameter: "-2.6 mm（-0.41%）".
+std::string withPercent(const std::string& difference, const std::string& percent);
+
 // The finder's list, nearest first.
 ReportTable alternativesTable(const std::vector<Alternative>& found);
 

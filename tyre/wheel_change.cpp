@@ -94,6 +94,12 @@ WheelChange compareWheels(const Size& standard, const Wheel& standardWheel, cons
     if (clearanceMm) {
         Protrusion protrusion;
         protrusion.clearance_mm = *clearanceMm;
+        // The standard tyre's outer face lies half its section outward of the rim's centre,
+        // which the inset puts inward of the hub face; the gap is measured from that face.
+        protrusion.fender_line_mm =
+            (sectionWidthHundredths(standard, standardWheel.width_in) / 2 -
+             hundredths(standardWheel.offset_mm) + hundredths(*clearanceMm)) /
+            100;
         protrusion.tyre_mm =
             tenthMm(hundredths(change.tyre_outer_change_mm) - hundredths(*clearanceMm));
         protrusion.pass = tyreProtrusionPasses(protrusion.tyre_mm);

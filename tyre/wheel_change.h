@@ -22,9 +22,10 @@ struct MountedTyre {
 
 // How far the new tyre stands out of the fender line, from a gap measured on the car today.
 struct Protrusion {
-    double clearance_mm = 0; // standard tyre's outer face to the fender line, positive inside
-    double tyre_mm = 0;      // the new tyre beyond the fender line; negative inside it
-    bool pass = false;       // Japan's rule for passenger vehicles
+    double clearance_mm = 0;   // standard tyre's outer face to the fender line, positive inside
+    double tyre_mm = 0;        // the new tyre beyond the fender line; negative inside it
+    double fender_line_mm = 0; // the fender line outward of the hub face, unrounded
+    bool pass = false;         // Japan's rule for passenger vehicles
 };
 
 // Moving from the standard tyre and wheel to the comparison ones, on the same hub. Outward is

@@ -38,8 +38,6 @@
  * @property {Verdict} [speed_rating] when both tyres carry a speed symbol
  * @property {{tables: ReportTable[], notes: string[]}} [report] when both tyres read
  * @property {Wheels} [wheels] when both tyres and the standard tyre's wheel read
- * @property {string} [outside] why a size the window's lists cannot hold leaves the window's
- *   comparison empty (its diameter is shown all the same)
  * @property {Object<string, string>} errors what each unreadable field takes, by field name
  */
 
@@ -105,7 +103,6 @@
   ];
   const settleMs = 800;
   const waiting = /** @type {HTMLElement} */ (document.getElementById("waiting"));
-  const outside = /** @type {HTMLElement} */ (document.getElementById("outside"));
   const announcement = /** @type {HTMLElement} */ (document.getElementById("announcement"));
   const reportBody = /** @type {HTMLElement} */ (document.getElementById("report-body"));
   const finder = /** @type {HTMLDetailsElement} */ (document.getElementById("finder"));
@@ -212,8 +209,6 @@
         /** @type {HTMLElement} */ (element.closest("div")).hidden = !verdict;
     }
     waiting.textContent = waitingText(shown);
-    outside.hidden = !shown.outside;
-    outside.textContent = shown.outside ?? "";
     showReport(shown);
     showWheels(shown);
     if (finder.open) showFinder();

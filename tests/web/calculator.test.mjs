@@ -219,12 +219,13 @@ describe("the calculator", { concurrency: true }, () => {
         await page.close();
       });
 
-      it("shows the diameters of sizes the window's lists cannot hold, and says why the rest waits", async () => {
+      it("compares sizes the window's lists cannot hold by the window's rules on their diameters", async () => {
         const page = await open(browser, server.url);
-        for (const [std, cmp, why] of [
-          ["31x10.50R15 109S", "235/75R15 109S", "インチ表記のサイズ"],
-          ["145R12 6PR", "145/80R12 80/78N LT", "偏平率の表示がないサイズ"],
-          ["195/65R15", "245/25R20", "偏平率 25"],
+        // The figures as tests/model/compare_test.cpp checks them by hand.
+        for (const [std, cmp, difference, actualSpeed] of [
+          ["31x10.50R15 109S", "235/75R15 109S", "約 6.85%　小さいです", "93.2"],
+          ["145R12 6PR", "145/80R12 80/78N LT", "約 1.07%　小さいです", "98.9"],
+          ["195/65R15", "245/25R20", "約 0.63%　小さいです", "99.4"],
         ]) {
           await page.goto(server.url + query({ std, cmp, speed: "100" }), { waitUntil: "load" });
           await page.waitForFunction(ready);
@@ -236,8 +237,8 @@ describe("the calculator", { concurrency: true }, () => {
             {
               std_diameter: /^標準タイヤ .*  タイヤ外径 (.*)$/m.exec(cliText)[1],
               cmp_diameter: /^比較タイヤ .*  タイヤ外径 (.*)$/m.exec(cliText)[1],
-              difference: "",
-              actual_speed: "",
+              difference,
+              actual_speed: actualSpeed,
               actual_distance: "",
               economy: "",
               inspection: report.inspection_japan.since_2007.pass ? "適合" : "不適合",
@@ -246,10 +247,6 @@ describe("the calculator", { concurrency: true }, () => {
             },
             std,
           );
-          const note = await page.$eval("#outside", (element) =>
-            element.hidden ? null : element.textContent,
-          );
-          assert.ok(note?.startsWith(`${why} はこの計算機の一覧にないので`), note);
         }
         await page.close();
       });

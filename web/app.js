@@ -7,7 +7,7 @@
 (() => {
   const form = document.getElementById("Form1");
   const panel = document.getElementById("Panel1");
-  const errorBox = document.getElementById("ErrorBox");
+  const errorBox = /** @type {HTMLDialogElement} */ (document.getElementById("ErrorBox"));
   const errorMessage = document.getElementById("ErrorMessage");
   const announcement = document.getElementById("Announcement");
   const details = document.getElementById("DetailsBody");
@@ -148,7 +148,7 @@
 
   // As in a message box, a click beside the button leaves the focus on it.
   errorBox.addEventListener("mousedown", (event) => {
-    if (event.target.id !== "ErrorOK") event.preventDefault();
+    if (/** @type {Element} */ (event.target).id !== "ErrorOK") event.preventDefault();
   });
 
   errorBox.addEventListener("close", () => {
@@ -163,7 +163,7 @@
     form.style.zoom = "";
     let width = 0;
     let height = 0;
-    for (const control of form.children) {
+    for (const control of /** @type {HTMLCollectionOf<HTMLElement>} */ (form.children)) {
       if (control.hidden) continue;
       width = Math.max(width, control.offsetLeft + control.offsetWidth);
       height = Math.max(height, control.offsetTop + control.offsetHeight);
@@ -193,9 +193,6 @@
     if (pending) recalculate();
     else showDetails();
     document.getElementById("Details").hidden = false;
-    // Keeping the files for offline use fetches and compiles them again: only once the
-    // calculator is ready, so that it does not wait for that.
-    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
   }
 
   // Without its module the window cannot calculate: say so rather than stay busy for ever.

@@ -339,6 +339,7 @@
       );
       return;
     }
+    /** @type {HTMLElement[]} */
     const parts = result.report.tables.map(tableOf);
     if (result.report.notes.length > 0) {
       const notes = document.createElement("ul");
@@ -374,6 +375,7 @@
     wheelDrawing.replaceChildren(
       drawWheels(drawing, ["ホイールとタイヤの断面", ...moves, ...verdict].join("、")),
     );
+    /** @type {HTMLElement[]} */
     const parts = tables.map(tableOf);
     if (warnings.length > 0) parts.push(...listOf("注意", warnings));
     parts.push(...listOf("計算の前提", notes));
@@ -486,10 +488,4 @@
   }
   if (inputs.some((input) => input.value !== "")) load();
   else form.addEventListener("focusin", load, { once: true });
-
-  // Every visit keeps the files for offline use, whether or not it computed anything; fetching
-  // them again waits until the page has loaded.
-  if ("serviceWorker" in navigator) {
-    addEventListener("load", () => navigator.serviceWorker.register("sw.js"), { once: true });
-  }
 })();

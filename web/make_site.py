@@ -14,6 +14,7 @@ lists them all for the service worker.
 import argparse
 import hashlib
 import html
+import html.parser
 import json
 import shutil
 import subprocess
@@ -27,7 +28,9 @@ import make_icons
 
 FONT_FILE = "ipagp-subset.woff2"
 # Files of the pages taken as they are from the web/ folder.
-COPIED_FILES = ("app.js", "calculator.js", "calculator_worker.js", "wheel_drawing.js")
+COPIED_FILES = ("app.js", "calculator.js", "calculator_worker.js", "offline.js", "wheel_drawing.js")
+# The script the calculator's script starts its worker with.
+CALCULATOR_WORKER = "calculator_worker.js"
 MANIFEST = "manifest.webmanifest"
 # What the compiler writes beside the page: the binding's script and the module.
 MODULE_FILES = ("tavrino.js", "tavrino.wasm")
@@ -232,22 +235,23 @@ def main():
     markup, rules = window_markup(design)
     # A style is part of its page, so the first render waits for no second request.
     style = (args.source / "style.css").read_text(encoding="utf-8")
-    page = render(
-        args.source,
-        "window.html",
-        controls=Markup(markup),
-        style=Markup(style + rules),
-        title=design["title"],
-        theme=design["colours"]["btnface"],
-    )
-    (site / "window.html").write_text(page, encoding="utf-8")
-
     palette = design["page"]
     calculator_style = palette_rules(palette) + (args.source / "calculator.css").read_text(
         encoding="utf-8"
     )
-    calculator = render(args.source, "index.html", style=Markup(calculator_style), colours=palette)
-    (site / "index.html").write_text(calculator, encoding="utf-8")
+    # Each page's placeholders but its version.
+    pages = {
+        "window.html": dict(
+            controls=Markup(markup),
+            style=Markup(style + rules),
+            title=design["title"],
+            theme=design["colours"]["btnface"],
+        ),
+        "index.html": dict(style=Markup(calculator_style), colours=palette),
+    }
+    unversioned = {
+        name: render(args.source, name, version="", **values) for name, values in pages.items()
+    }
     # The manifest starts the calculator: its colours.
     manifest = json.loads((args.source / MANIFEST).read_text(encoding="utf-8"))
     manifest.update(
@@ -263,7 +267,7 @@ def main():
     for icon in args.icons:
         shutil.copyfile(icon, site / ("icon" + icon.suffix))
     svg = next(icon for icon in args.icons if icon.suffix == ".svg")
-    home_screen_icons = make_icons.make_icons(
+    make_icons.make_icons(
         (args.rsvg_convert, args.pngquant),
         svg.read_text(encoding="utf-8"),
         palette["light"]["accent"],
@@ -274,34 +278,73 @@ def main():
         args.pyftsubset,
         args.font,
         site / FONT_FILE,
-        [page] + [path.read_text(encoding="utf-8") for path in args.font_text],
+        [unversioned["window.html"]]
+        + [path.read_text(encoding="utf-8") for path in args.font_text],
     )
 
-    # The service worker keeps the pages' files; a new build is a new cache.
-    files = sorted(
-        [
-            "index.html",
-            "window.html",
-            MANIFEST,
-            FONT_FILE,
-            *COPIED_FILES,
-            *MODULE_FILES,
-            *home_screen_icons,
-        ]
-        + ["icon" + icon.suffix for icon in args.icons]
-    )
+    # Each page names its build, a hash of the whole site with that name left out; the worker's
+    # cache is named by it too, so any changed file is a new version and a new cache.
+    version = site_version(site, unversioned)
+    for name, values in pages.items():
+        page = render(args.source, name, version=version, **values)
+        (site / name).write_text(page, encoding="utf-8")
+    write_worker(args.source, site, unversioned, manifest, version)
+
+
+def site_version(site, pages):
+    """A hash of the site's files, the pages as given (without their version)."""
     digest = hashlib.sha256()
-    for name in files:
-        digest.update(name.encode() + (site / name).read_bytes())
-    # What the offline copy holds: the calculator as "./" (not again as index.html), and not the
-    # home-screen icons, which the browser fetches when it installs the site, online.
-    kept = ["./"] + [
-        name for name in files if name != "index.html" and name not in home_screen_icons
-    ]
-    worker = (args.source / "sw.js").read_text(encoding="utf-8")
+    for path in sorted(site.iterdir()):
+        if path.name not in pages and path.name != "sw.js":
+            digest.update(path.name.encode() + path.read_bytes())
+    for name, page in sorted(pages.items()):
+        digest.update(name.encode() + page.encode())
+    return digest.hexdigest()[:16]
+
+
+def page_files(page):
+    """The files a page names in its head: its scripts, stylesheet links, icons and manifest."""
+
+    class Head(html.parser.HTMLParser):
+        def __init__(self):
+            super().__init__()
+            self.names = []
+
+        def handle_starttag(self, tag, attrs):
+            attrs = dict(attrs)
+            name = (
+                attrs.get("src")
+                if tag == "script"
+                else attrs.get("href")
+                if tag == "link"
+                else None
+            )
+            if name:
+                self.names.append(name)
+
+    head = Head()
+    head.feed(page)
+    return head.names
+
+
+def write_worker(source, site, pages, manifest, version):
+    """sw.js: the worker's script after its version, cache name and the lists of what it keeps."""
+    # The calculator as "./" (its address), with what its script loads in its worker, the
+    # manifest's icons and the apple-touch icon; the window page with its font, when opened.
+    kept = ["./"] + page_files(pages["index.html"]) + [CALCULATOR_WORKER, *MODULE_FILES]
+    kept += [icon["src"] for icon in manifest["icons"]]
+    kept = list(dict.fromkeys(kept))
+    window_kept = ["window.html"] + page_files(pages["window.html"]) + [FONT_FILE]
+    window_kept = [name for name in dict.fromkeys(window_kept) if name not in kept]
+    for name in kept[1:] + window_kept:
+        if not (site / name).is_file():
+            raise SystemExit(f"make_site: the site has no {name}, which a page loads")
+    worker = (source / "sw.js").read_text(encoding="utf-8")
     header = (
-        f'const cacheName = "tavrino-{digest.hexdigest()[:16]}";\n'
+        f"const version = {json.dumps(version)};\n"
+        f'const cacheName = "tavrino-" + version;\n'
         f"const files = {json.dumps(kept)};\n"
+        f"const windowFiles = {json.dumps(window_kept)};\n"
     )
     (site / "sw.js").write_text(header + worker, encoding="utf-8")
 

@@ -22,32 +22,6 @@ std::string diameterRow(std::string_view rowLabel, const std::string& size) {
     return caption(rowLabel) + " " + size + "  " + caption("Label7") + " ";
 }
 
-// The argument an input was given as.
-std::string argumentOf(model::Input input, const WheelArguments& wheels) {
-    switch (input) {
-    case model::Input::standard:
-        return "標準タイヤ";
-    case model::Input::comparison:
-        return "比較タイヤ";
-    case model::Input::wheel:
-        return "--wheel";
-    case model::Input::newWheel:
-        // Without --new-wheel the comparison tyre goes on the wheel of --wheel.
-        return wheels.new_wheel ? "--new-wheel" : "--wheel";
-    case model::Input::clearance:
-        return "--clearance";
-    case model::Input::pressure:
-        return "--pressure";
-    case model::Input::loadTable:
-        return "--load-table";
-    case model::Input::speed:
-    case model::Input::distance:
-    case model::Input::litres:
-        break;
-    }
-    return "";
-}
-
 } // namespace
 
 model::Request requestOf(const Comparison& comparison, const WheelArguments& wheels,
@@ -57,16 +31,6 @@ model::Request requestOf(const Comparison& comparison, const WheelArguments& whe
             comparison.distance, comparison.litres,     pressure,
             loadTable,           wheels.wheel,          wheels.new_wheel,
             wheels.clearance};
-}
-
-void requireRead(const model::Result& result, const WheelArguments& wheels, std::string& argument) {
-    for (const model::InputError& error : result.errors) {
-        const std::string name = argumentOf(error.input, wheels);
-        if (!name.empty()) {
-            argument = name;
-            throw tyre::InputError(error.reason);
-        }
-    }
 }
 
 void printReport(const Comparison& comparison, const model::Result& result, std::ostream& out) {
@@ -121,8 +85,11 @@ void printReport(const Comparison& comparison, const model::Result& result, std:
 
 void printReport(const Comparison& comparison, std::ostream& out) {
     const model::Result result = model::compare(requestOf(comparison));
-    std::string argument;
-    requireRead(result, {}, argument);
+    for (const model::InputError& error : result.errors) {
+        if (error.input == model::Input::standard || error.input == model::Input::comparison) {
+            throw tyre::InputError(error.reason);
+        }
+    }
     printReport(comparison, result, out);
 }
 

@@ -30,10 +30,6 @@ model::Request requestOf(const Comparison& comparison, const WheelArguments& whe
                          const std::optional<std::string>& pressure = std::nullopt,
                          const std::optional<std::string>& loadTable = std::nullopt);
 
-// Throws the first error of an input given as an argument (the readings go to the window's
-// pass, which raises its own) as tyre::InputError, with `argument` naming the argument.
-void requireRead(const model::Result& result, const WheelArguments& wheels, std::string& argument);
-
 // Prints what the window would show for the result, under the window's captions. A size the
 // window's lists cannot hold ("225/25R20", "145R12") gets its diameter and a line saying why
 // the window's comparison is missing. Throws BadTyre for readings given with such a size, or,

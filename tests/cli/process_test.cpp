@@ -499,6 +499,33 @@ INSTANTIATE_TEST_SUITE_P(
                 ExitStatus::badArguments,
                 said("--new-wheel: ホイール '7.3J+40' のリム幅 7.3J は 0.5 J "
                      "刻みではありません（例 6.5J）")},
+        // A wheel is refused under the option that gave it, alone or against its tyre.
+        RunCase{"wheel_without_offset", "195/65R15 205/55R17 --wheel 7J", ExitStatus::badArguments,
+                said("--wheel: ホイール '7J' のインセットがありません（例 7J+48、8J "
+                     "アウトセット10、8J ゼロセット）")},
+        RunCase{"wheel_of_another_diameter", "195/65R15 205/55R17 --wheel 17x7J+48",
+                ExitStatus::badArguments,
+                said("--wheel: ホイール 17×7J+48 の径 17 インチは標準タイヤ 195/65R15 のリム径 "
+                     "15 インチと違います")},
+        RunCase{"wheel_kept_for_another_diameter", "195/65R15 205/55R17 --wheel 6J+45",
+                ExitStatus::badArguments,
+                said("--wheel: 比較タイヤ 205/55R17 はリム径 17 インチで、標準タイヤのホイール "
+                     "6J+45 には組めません（比較タイヤのホイールも指定してください）")},
+        RunCase{"new_wheel_of_another_diameter",
+                "195/65R15 205/55R17 --wheel 6J+45 --new-wheel 16x6.5J+45",
+                ExitStatus::badArguments,
+                said("--new-wheel: ホイール 16×6.5J+45 の径 16 インチは比較タイヤ 205/55R17 "
+                     "のリム径 17 インチと違います")},
+        RunCase{"clearance_not_a_number",
+                "195/65R15 205/55R17 --wheel 6J+45 --new-wheel 6.5J+45 --clearance -",
+                ExitStatus::badArguments,
+                said("--clearance: フェンダーまでの隙間 '-' は数ではありません（mm "
+                     "で、内側が正。例 12、-3.5）")},
+        // The pressure is read against the tyres' load tables.
+        RunCase{"pressure_without_load_index", "145R12 '205/55R16 91V' --pressure 230",
+                ExitStatus::badArguments,
+                said("--pressure: 空気圧の比較には標準タイヤのロードインデックスが必要です（例 "
+                     "195/65R15 91H）")},
         RunCase{"finder_with_a_wheel", "--alternatives 195/65R15 --wheel 6J+45",
                 ExitStatus::badArguments,
                 saidWithHint("--wheel: --alternatives とは一緒に使えません")},

@@ -11,13 +11,13 @@
 namespace tavrino::cli {
 namespace {
 
-// The change of wheels the tool reads from its options, with `argument` naming a bad one.
+// The change of wheels the model makes of the wheel options' texts. Which option a bad one is
+// told under is the tool's: rows of the CliRun table in tests/cli/process_test.cpp.
 std::optional<tyre::WheelChange> readWheels(const WheelArguments& arguments,
                                             const std::string& standard,
-                                            const std::string& comparison, std::string& argument) {
+                                            const std::string& comparison) {
     const model::Result result =
         model::compare(requestOf({standard, comparison, "", "", ""}, arguments));
-    requireRead(result, arguments, argument);
     return result.wheels ? std::optional(result.wheels->change) : std::nullopt;
 }
 
@@ -35,9 +35,8 @@ std::string lineOf(const std::string& text, const std::string& start) {
 }
 
 TEST(CliWheels, PrintsTheWheelsAndTheVerdict) {
-    std::string argument;
     const auto change =
-        readWheels({"19x8.5J+45", "20×9.5J インセット38", "3"}, "245/40R19", "245/35R20", argument);
+        readWheels({"19x8.5J+45", "20×9.5J インセット38", "3"}, "245/40R19", "245/35R20");
     ASSERT_TRUE(change);
     std::ostringstream out;
     printWheels(*change, out);
@@ -53,9 +52,7 @@ TEST(CliWheels, PrintsTheWheelsAndTheVerdict) {
 }
 
 TEST(CliWheels, JsonHasTheListedKeys) {
-    std::string argument;
-    const auto change =
-        readWheels({"19x8.5J+45", "19x10J+40", "0"}, "245/40R19", "245/40R19", argument);
+    const auto change = readWheels({"19x8.5J+45", "19x10J+40", "0"}, "245/40R19", "245/40R19");
     const auto json = wheelsJson(*change);
     EXPECT_EQ(keys(json), (std::vector<std::string>{"outer_change_mm", "inner_change_mm",
                                                     "tyre_outer_change_mm", "standard",
@@ -68,30 +65,11 @@ TEST(CliWheels, JsonHasTheListedKeys) {
     EXPECT_EQ(json["outer_change_mm"], 24.1);
     EXPECT_EQ(keys(json["protrusion"]), (std::vector<std::string>{"tyre_mm", "pass"}));
 
-    const auto unknown = wheelsJson(
-        *readWheels({"7J+48", std::nullopt, std::nullopt}, "225/45R17", "235/45R17", argument));
+    const auto unknown =
+        wheelsJson(*readWheels({"7J+48", std::nullopt, std::nullopt}, "225/45R17", "235/45R17"));
     EXPECT_TRUE(unknown["comparison"]["approved_rim_in"].is_null());
     EXPECT_TRUE(unknown["comparison"]["rim_approved"].is_null());
     EXPECT_FALSE(unknown.contains("protrusion"));
-}
-
-TEST(CliWheels, NamesTheOptionOfABadWheel) {
-    const struct {
-        WheelArguments arguments;
-        const char* option;
-    } cases[] = {
-        {{"7J", std::nullopt, std::nullopt}, "--wheel"},
-        {{"17x7J+48", std::nullopt, std::nullopt}, "--wheel"},
-        {{"6J+45", "6.3J+45", std::nullopt}, "--new-wheel"},
-        {{"6J+45", "16x6.5J+45", std::nullopt}, "--new-wheel"},
-        {{"6J+45", "6.5J+45", "-"}, "--clearance"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.option);
-        std::string argument;
-        EXPECT_THROW(readWheels(c.arguments, "195/65R15", "205/55R17", argument), tyre::InputError);
-        EXPECT_EQ(argument, c.option);
-    }
 }
 
 } // namespace

@@ -45,7 +45,8 @@
  * The change of wheels: its tables, its warnings, what the figures assume, and the drawing's
  * measures (see wheel_drawing.js).
  * @typedef {object} Wheels
- * @property {ReportTable[]} tables
+ * @property {{wheels: ReportTable, movement: ReportTable, protrusion?: ReportTable}} tables the
+ *   two wheels, where the faces move, and against the fender when a gap was measured
  * @property {string[]} warnings
  * @property {string[]} notes
  * @property {WheelDrawing} drawing
@@ -111,6 +112,9 @@
   const wheelDrawing = /** @type {HTMLElement} */ (document.getElementById("wheel-drawing"));
   const wheelsBody = /** @type {HTMLElement} */ (document.getElementById("wheels-body"));
   const results = /** @type {HTMLElement} */ (document.querySelector(".results"));
+  const summary = /** @type {HTMLElement} */ (document.getElementById("summary"));
+  const printed = /** @type {HTMLElement} */ (document.getElementById("printed"));
+  const toast = /** @type {HTMLElement} */ (document.getElementById("toast"));
 
   /** @type {Worker | null} */
   let worker = null;
@@ -151,7 +155,10 @@
 
   function writeAddress() {
     const query = new URLSearchParams();
-    for (const input of inputs) if (input.value !== "") query.set(input.name, input.value);
+    // Full-width letters and digits, as a Japanese keyboard types them, go as their ASCII forms,
+    // so that the address stays readable where it is pasted.
+    for (const input of inputs)
+      if (input.value !== "") query.set(input.name, input.value.normalize("NFKC"));
     // A slash needs no escape in a query: "std=195/65R15" reads as typed.
     const search = query.toString().replace(/%2F/gi, "/");
     const address = location.pathname + (search ? `?${search}` : "") + location.hash;
@@ -208,10 +215,22 @@
       if (name !== "inspection")
         /** @type {HTMLElement} */ (element.closest("div")).hidden = !verdict;
     }
+    showSummary(shown);
     waiting.textContent = waitingText(shown);
     showReport(shown);
     showWheels(shown);
     if (finder.open) showFinder();
+  }
+
+  // The summary repeats the size message, the actual speed and the inspection's verdict, with
+  // their colours.
+  function showSummary(/** @type {Comparison} */ result) {
+    for (const element of summary.querySelectorAll("[data-of]")) {
+      const name = /** @type {HTMLElement} */ (element).dataset.of ?? "";
+      const shownOutput = output(name);
+      element.textContent = shownOutput.value;
+      element.className = shownOutput.className;
+    }
   }
 
   // What the results wait for: the tyres not yet typed and the fields that cannot be read.
@@ -296,11 +315,10 @@
     return element;
   }
 
-  // A report table; one of more than two columns stacks its rows on a narrow screen, each value
-  // under its column heading.
+  // A report table; it stacks its rows on a narrow screen, each value beside its column heading.
   function tableOf(/** @type {ReportTable} */ { caption, head, rows }) {
     const table = document.createElement("table");
-    if (head.length > 2) table.className = "stacked";
+    table.className = "stacked";
     if (caption) table.createCaption().textContent = caption;
     const headRow = table.createTHead().insertRow();
     for (const text of head) {
@@ -370,15 +388,25 @@
       return;
     }
     const { tables, warnings, notes, drawing } = result.wheels;
-    const moves = tables[1].rows.map((row) => row.join(" "));
-    const verdict = tables[2] ? tables[2].rows.map((row) => row.join(" ")) : [];
+    const answers = [tables.movement, ...(tables.protrusion ? [tables.protrusion] : [])];
+    const said = answers.flatMap((table) => table.rows.map((row) => row.join(" ")));
     wheelDrawing.replaceChildren(
-      drawWheels(drawing, ["ホイールとタイヤの断面", ...moves, ...verdict].join("、")),
+      drawWheels(drawing, ["ホイールとタイヤの断面", ...said].join("、")),
     );
+    // Where the faces move and the fender's verdict stay in view; the wheels' own measures and
+    // what the figures assume open on request.
     /** @type {HTMLElement[]} */
-    const parts = tables.map(tableOf);
+    const parts = answers.map(tableOf);
     if (warnings.length > 0) parts.push(...listOf("注意", warnings));
-    parts.push(...listOf("計算の前提", notes));
+    const more = document.createElement("details");
+    more.append(
+      Object.assign(document.createElement("summary"), {
+        textContent: "ホイールの寸法と計算の前提",
+      }),
+      tableOf(tables.wheels),
+      ...listOf("計算の前提", notes),
+    );
+    parts.push(more);
     wheelsBody.replaceChildren(...parts);
   }
 
@@ -429,11 +457,26 @@
     }
     try {
       await navigator.clipboard.writeText(address);
-      announcement.textContent = "アドレスをコピーしました";
+      tell("アドレスをコピーしました");
     } catch {
-      announcement.textContent = `アドレス: ${address}`;
+      tell(`アドレス: ${address}`);
     }
-    lastSpoken = announcement.textContent;
+  }
+
+  // A short confirmation, shown at the bottom edge for a few seconds and spoken.
+  let toastTimer = 0;
+  function tell(/** @type {string} */ text) {
+    toast.textContent = text;
+    toast.hidden = false;
+    clearTimeout(toastTimer);
+    toastTimer = setTimeout(() => (toast.hidden = true), 4000);
+    announcement.textContent = text;
+    lastSpoken = text;
+  }
+
+  // The printed sheet is headed by the day it was printed.
+  function datePrinted() {
+    printed.textContent = `${new Date().toLocaleDateString("ja-JP", { dateStyle: "long" })} 印刷`;
   }
 
   fillFromAddress();
@@ -450,6 +493,11 @@
   const shareButton = /** @type {HTMLButtonElement} */ (document.getElementById("share"));
   shareButton.hidden = false;
   shareButton.addEventListener("click", share);
+  const printButton = /** @type {HTMLButtonElement} */ (document.getElementById("print"));
+  printButton.hidden = false;
+  printButton.addEventListener("click", () => print());
+  addEventListener("beforeprint", datePrinted);
+  datePrinted();
 
   async function start() {
     ready = true;

@@ -26,11 +26,11 @@ val sectionValue(const tyre::Size& size, const tyre::Wheel& wheel) {
 
 val wheelsValue(const model::Wheels& wheels, const tyre::Size& standard,
                 const tyre::Size& comparison) {
-    val shown = val::array();
-    shown.call<void>("push", tableValue(wheels.tables.wheels));
-    shown.call<void>("push", tableValue(wheels.tables.movement));
+    val shown = val::object();
+    shown.set("wheels", tableValue(wheels.tables.wheels));
+    shown.set("movement", tableValue(wheels.tables.movement));
     if (wheels.tables.protrusion) {
-        shown.call<void>("push", tableValue(*wheels.tables.protrusion));
+        shown.set("protrusion", tableValue(*wheels.tables.protrusion));
     }
     val drawing = val::object();
     drawing.set("standard", sectionValue(standard, wheels.standard_wheel));

@@ -7,7 +7,7 @@
 namespace tavrino::web {
 
 // The change of wheels as the calculator page shows it: {tables, warnings, notes, drawing}, the
-// tables in the order shown (the wheels, the movement, the protrusion when a gap was measured).
+// tables by name: {wheels, movement, protrusion (when a gap was measured)}.
 emscripten::val wheelsValue(const model::Wheels& wheels, const tyre::Size& standard,
                             const tyre::Size& comparison);
 

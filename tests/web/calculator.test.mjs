@@ -15,6 +15,7 @@ import {
   launch,
   serve,
 } from "./browser.mjs";
+import { describeLayout } from "./layout_suite.mjs";
 import { describeWheels } from "./wheels_suite.mjs";
 
 const cli =
@@ -395,6 +396,7 @@ describe("the calculator", { concurrency: true }, () => {
       });
 
       describeWheels(() => ({ browser, server }));
+      describeLayout(() => ({ browser, server }));
     });
   }
 

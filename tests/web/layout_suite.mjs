@@ -77,7 +77,10 @@ export function describeLayout(session) {
           assert.ok(seen.summary[0] >= 0 && seen.summary[1] <= screen.height, label);
           assert.ok(seen.field[0] >= seen.summary[1] && seen.field[1] <= screen.height, label);
           assert.deepEqual(seen.shown, seen.results, label);
-          assert.ok(seen.results.every((text) => text !== ""), label);
+          assert.ok(
+            seen.results.every((text) => text !== ""),
+            label,
+          );
           // The wheel result follows the wheel fields, below the last of them.
           const gap = seen.wheels - seen.clearance;
           assert.ok(gap >= 0 && gap < 120, label);
@@ -132,11 +135,17 @@ export function describeLayout(session) {
             const element = node.parentElement;
             if (!element || element.closest(".visually-hidden, title, [hidden]")) continue;
             for (const word of list) {
-              for (let at = node.data.indexOf(word); at >= 0; at = node.data.indexOf(word, at + 1)) {
+              for (
+                let at = node.data.indexOf(word);
+                at >= 0;
+                at = node.data.indexOf(word, at + 1)
+              ) {
                 const range = document.createRange();
                 range.setStart(node, at);
                 range.setEnd(node, at + word.length);
-                const lines = new Set([...range.getClientRects()].map((box) => Math.round(box.top)));
+                const lines = new Set(
+                  [...range.getClientRects()].map((box) => Math.round(box.top)),
+                );
                 if (lines.size > 1) found.push(`${word} in 「${node.data}」`);
               }
             }

@@ -138,6 +138,11 @@ InputOptions declareOptions(CLI::App& app, Request& r) {
         "--clearance", r.wheels.clearance,
         "今のタイヤの外側からフェンダーまでの隙間 mm、内側が正。比較タイヤのはみ出しと保安基準"
         "の判定を出す（例 --clearance 5）");
+    inputs[model::Input::vehicle] = app.add_option(
+        "--vehicle", r.wheels.vehicle,
+        "車の種類 passenger（乗用）か goods（貨物）。はみ出しの判定に使う：乗用車のタイヤは "
+        "10 mm 未満まで、貨物車は少しもはみ出せない。なければ乗用車用タイヤは乗用車として、LT・C "
+        "のタイヤは判定しない（例 --clearance 5 --vehicle goods）");
     return inputs;
 }
 
@@ -158,6 +163,7 @@ void refuseMisplaced(const CLI::App& app, const Request& r) {
     for (const CLI::Option* option : given({"--new-wheel", "--clearance"}))
         requireWith(option, r.wheels.wheel.has_value(), "--wheel");
     requireWith(app.get_option("--load-table"), r.pressure.has_value(), "--pressure");
+    requireWith(app.get_option("--vehicle"), r.wheels.clearance.has_value(), "--clearance");
     for (const CLI::Option* option : given({"標準タイヤ", "比較タイヤ", "--speed", "--distance",
                                             "--litres", "--details", "--batch", "--wheel"}))
         refuseWith(option, finding, "--alternatives");

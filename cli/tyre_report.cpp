@@ -30,7 +30,7 @@ model::Request requestOf(const Comparison& comparison, const WheelArguments& whe
     return {comparison.standard, comparison.comparison, comparison.speed,
             comparison.distance, comparison.litres,     pressure,
             loadTable,           wheels.wheel,          wheels.new_wheel,
-            wheels.clearance};
+            wheels.clearance,    wheels.vehicle};
 }
 
 void printReport(const Comparison& comparison, const model::Result& result, std::ostream& out) {

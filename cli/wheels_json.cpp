@@ -34,8 +34,21 @@ Json wheelsJson(const tyre::WheelChange& change) {
                  {"standard", mountedJson(change.standard)},
                  {"comparison", mountedJson(change.comparison)}};
     if (change.protrusion) {
-        json["protrusion"] = {{"tyre_mm", change.protrusion->tyre_mm},
-                              {"pass", change.protrusion->pass}};
+        const tyre::Protrusion& protrusion = *change.protrusion;
+        json["protrusion"] = {{"tyre_mm", protrusion.tyre_mm},
+                              {"pass", nullptr},
+                              {"vehicle", nullptr},
+                              {"vehicle_assumed", protrusion.vehicle_assumed},
+                              {"reason", nullptr}};
+        if (protrusion.pass) {
+            json["protrusion"]["pass"] = *protrusion.pass;
+        }
+        if (protrusion.vehicle) {
+            json["protrusion"]["vehicle"] = tyre::vehicleKindKey(*protrusion.vehicle);
+        }
+        if (!protrusion.reason.empty()) {
+            json["protrusion"]["reason"] = protrusion.reason;
+        }
     }
     return json;
 }

@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(again.normalised() == wheel.normalised(), "normalised form reads back", text);
         const tyre::Size standard =
             tyre::parseSize("205/55R" + std::to_string(wheel.diameter_inch.value_or(16)));
-        const tyre::WheelChange change = tyre::compareWheels(standard, tyre::parseWheel("6.5J+45"),
-                                                             standard, wheel, std::optional(-3.5));
+        const tyre::WheelChange change =
+            tyre::compareWheels(standard, tyre::parseWheel("6.5J+45"), standard, wheel,
+                                std::optional(-3.5), std::nullopt);
         check(onTenths(change.outer_change_mm) && onTenths(change.inner_change_mm) &&
                   onTenths(change.tyre_outer_change_mm) && onTenths(change.protrusion->tyre_mm),
               "figures in tenths of a mm", text);

@@ -111,6 +111,12 @@ void addWheels(const Request& request, Result& result) {
             Input::clearance, [&] { clearance = tyre::parseClearance(*request.clearance); },
             result.errors);
     }
+    std::optional<tyre::VehicleKind> vehicle;
+    if (request.vehicle) {
+        reads(
+            Input::vehicle, [&] { vehicle = tyre::parseVehicleKind(*request.vehicle); },
+            result.errors);
+    }
     if (!result.standard || !result.comparison || !standardWheel || !wheelsRead) {
         return;
     }
@@ -123,8 +129,8 @@ void addWheels(const Request& request, Result& result) {
             result.errors)) {
         return;
     }
-    const tyre::WheelChange change =
-        tyre::compareWheels(standard, *standardWheel, comparison, *comparisonWheel, clearance);
+    const tyre::WheelChange change = tyre::compareWheels(standard, *standardWheel, comparison,
+                                                         *comparisonWheel, clearance, vehicle);
     result.wheels = Wheels{change, tyre::wheelTables(change), *standardWheel, *comparisonWheel};
 }
 

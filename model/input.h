@@ -14,6 +14,7 @@ enum class Input {
     wheel,
     newWheel,
     clearance,
+    vehicle,
     pressure,
     loadTable,
 };

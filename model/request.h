@@ -27,6 +27,8 @@ struct Request {
     std::optional<std::string> wheel;
     std::optional<std::string> new_wheel;
     std::optional<std::string> clearance;
+    // The vehicle's kind the protrusion is judged for: "passenger" (乗用) or "goods" (貨物).
+    std::optional<std::string> vehicle;
 };
 
 } // namespace tavrino::model

@@ -73,7 +73,8 @@ Wheel sameWheel(const Size& standard, const Wheel& wheel, const Size& comparison
 }
 
 WheelChange compareWheels(const Size& standard, const Wheel& standardWheel, const Size& comparison,
-                          const Wheel& comparisonWheel, std::optional<double> clearanceMm) {
+                          const Wheel& comparisonWheel, std::optional<double> clearanceMm,
+                          std::optional<VehicleKind> vehicle) {
     WheelChange change;
     change.standard = mount(standard, standardWheel, "標準タイヤ");
     change.comparison = mount(comparison, comparisonWheel, "比較タイヤ");
@@ -102,12 +103,24 @@ WheelChange compareWheels(const Size& standard, const Wheel& standardWheel, cons
             100;
         protrusion.tyre_mm =
             tenthMm(hundredths(change.tyre_outer_change_mm) - hundredths(*clearanceMm));
-        protrusion.pass = tyreProtrusionPasses(protrusion.tyre_mm);
-        if (!protrusion.pass) {
-            change.warnings.push_back("比較タイヤはフェンダーから " +
-                                      fixedText(protrusion.tyre_mm, 1) +
-                                      " mm はみ出し、保安基準（乗用車のタイヤは 10 mm 未満）"
-                                      "に適合しません");
+        const ProtrusionVerdict verdict =
+            judgeTyreProtrusion(protrusion.tyre_mm, vehicle,
+                                standard.lightTruckOrVan() || comparison.lightTruckOrVan());
+        protrusion.pass = verdict.pass;
+        protrusion.vehicle = verdict.vehicle;
+        protrusion.vehicle_assumed = verdict.vehicle_assumed;
+        protrusion.reason = verdict.reason;
+        const std::string out =
+            "比較タイヤはフェンダーから " + fixedText(protrusion.tyre_mm, 1) + " mm はみ出し";
+        if (!verdict.pass) {
+            change.warnings.push_back(out + "ます。" + verdict.reason +
+                                      "、保安基準 第18条の判定はできません（乗用車は 10 mm "
+                                      "未満なら適合、貨物車は少しでもはみ出すと不適合）");
+        } else if (!*verdict.pass) {
+            change.warnings.push_back(
+                out + (verdict.vehicle == VehicleKind::Passenger
+                           ? "、保安基準（乗用車のタイヤは 10 mm 未満）に適合しません"
+                           : "、保安基準（貨物車のタイヤははみ出し不可）に適合しません"));
         }
         change.protrusion = protrusion;
     }

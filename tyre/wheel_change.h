@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tyre/japan_protrusion.h"
 #include "tyre/size.h"
 #include "tyre/tyre_on_rim.h"
 #include "tyre/wheel.h"
@@ -25,7 +26,11 @@ struct Protrusion {
     double clearance_mm = 0;   // standard tyre's outer face to the fender line, positive inside
     double tyre_mm = 0;        // the new tyre beyond the fender line; negative inside it
     double fender_line_mm = 0; // the fender line outward of the hub face, unrounded
-    bool pass = false;         // Japan's rule for passenger vehicles
+    // Japan's rule for the vehicle's kind; none where it cannot be judged, for `reason`.
+    std::optional<bool> pass;
+    std::optional<VehicleKind> vehicle; // the kind judged for
+    bool vehicle_assumed = false;       // passenger, as none was given
+    std::string reason;
 };
 
 // Moving from the standard tyre and wheel to the comparison ones, on the same hub. Outward is
@@ -48,9 +53,11 @@ void requireFits(const Size& size, const Wheel& wheel, const char* which);
 // takes a tyre of the same rim diameter. Throws InputError otherwise.
 Wheel sameWheel(const Size& standard, const Wheel& wheel, const Size& comparison);
 
-// Throws InputError when a wheel's diameter is not its tyre's rim diameter.
+// Throws InputError when a wheel's diameter is not its tyre's rim diameter. The protrusion, with
+// a clearance, is judged for the vehicle's kind (see judgeTyreProtrusion).
 WheelChange compareWheels(const Size& standard, const Wheel& standardWheel, const Size& comparison,
-                          const Wheel& comparisonWheel, std::optional<double> clearanceMm);
+                          const Wheel& comparisonWheel, std::optional<double> clearanceMm,
+                          std::optional<VehicleKind> vehicle);
 
 // "12.5", "-3", "０": the gap in mm from the standard tyre's outer face to the fender line,
 // positive inside, within ±200 mm, to 0.1 mm. Throws InputError.

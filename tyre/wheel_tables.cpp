@@ -48,6 +48,18 @@ std::string clearanceText(double mm) {
     return fixedText(std::fabs(mm), 1) + (mm > 0 ? " mm 内側" : " mm はみ出し");
 }
 
+// The verdict of Japan's rule as the vehicle's kind gives it.
+std::string verdictText(const Protrusion& p) {
+    const std::string limit = shortestText(tyreProtrusionAllowanceMm);
+    if (!p.pass) {
+        return "判定できません（車の種類が不明）";
+    }
+    if (p.vehicle == VehicleKind::Passenger) {
+        return *p.pass ? "適合（" + limit + " mm 未満）" : "不適合（" + limit + " mm 以上）";
+    }
+    return *p.pass ? "適合（はみ出しなし）" : "不適合（貨物車ははみ出し不可）";
+}
+
 } // namespace
 
 WheelTables wheelTables(const WheelChange& change) {
@@ -81,23 +93,33 @@ WheelTables wheelTables(const WheelChange& change) {
     if (change.protrusion) {
         const Protrusion& p = *change.protrusion;
         const double limit = tyreProtrusionAllowanceMm;
-        tables.protrusion = ReportTable{
-            "フェンダーからのはみ出し（保安基準 第18条）",
-            {Align::Left, Align::Left},
-            {"", ""},
-            {{"今のタイヤとフェンダーの隙間", clearanceText(p.clearance_mm)},
-             {"比較タイヤ", p.tyre_mm > 0 ? fixedText(p.tyre_mm, 1) + " mm はみ出し"
-                            : p.tyre_mm < 0
-                                ? "はみ出しなし（" + fixedText(-p.tyre_mm, 1) + " mm 内側）"
-                                : "フェンダーと面一"},
-             {"判定", p.pass ? "適合（" + shortestText(limit) + " mm 未満）"
-                             : "不適合（" + shortestText(limit) + " mm 以上）"}}};
+        std::vector<TableRow> rows = {
+            {"今のタイヤとフェンダーの隙間", clearanceText(p.clearance_mm)},
+            {"比較タイヤ", p.tyre_mm > 0 ? fixedText(p.tyre_mm, 1) + " mm はみ出し"
+                           : p.tyre_mm < 0
+                               ? "はみ出しなし（" + fixedText(-p.tyre_mm, 1) + " mm 内側）"
+                               : "フェンダーと面一"}};
+        rows.push_back({"車の種類", !p.vehicle ? "不明（指定なし）"
+                                    : p.vehicle_assumed
+                                        ? "乗用（指定なし）"
+                                        : std::string(vehicleKindName(*p.vehicle))});
+        rows.push_back({"判定", verdictText(p)});
+        tables.protrusion = ReportTable{"フェンダーからのはみ出し（保安基準 第18条）",
+                                        {Align::Left, Align::Left},
+                                        {"", ""},
+                                        rows};
         tables.notes.push_back(
             "車軸の真上から前方 30°・後方 50° の範囲で、乗用車（乗車定員 10 人以上の車、二輪・三輪"
             "車、被牽引車などを除く）のタイヤは " +
             shortestText(limit) +
             " mm 未満のはみ出しなら適合です（保安基準 第18条、細目告示、2017年6月改正）。"
             "ホイール・ナット・キャップは少しでもはみ出すと不適合です");
+        if (p.vehicle != VehicleKind::Passenger) {
+            tables.notes.push_back("貨物車（1・4 ナンバーなど）のタイヤには " +
+                                   shortestText(limit) +
+                                   " mm の扱いがなく、少しでもはみ出すと不適合です（保安基準 "
+                                   "第18条、細目告示 第22条・第100条）");
+        }
         tables.notes.push_back("隙間は利用者が測った値です。車高、キャンバー、ハンドルを切った"
                                "ときの位置では変わります");
     }

@@ -41,6 +41,8 @@ const char* keyOf(model::Input input) {
         return "newwheel";
     case model::Input::clearance:
         return "clearance";
+    case model::Input::vehicle:
+        return "vehicle";
     case model::Input::pressure:
         return "pressure";
     case model::Input::loadTable:
@@ -106,6 +108,7 @@ val comparison(const val& input) {
     request.wheel = givenText(input, "wheel");
     request.new_wheel = givenText(input, "newwheel");
     request.clearance = givenText(input, "clearance");
+    request.vehicle = givenText(input, "vehicle");
     const model::Result compared = model::compare(request);
 
     val result = val::object();

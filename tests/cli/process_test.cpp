@@ -493,6 +493,12 @@ INSTANTIATE_TEST_SUITE_P(
                 saidWithHint("標準タイヤ: --alternatives とは一緒に使えません")},
         RunCase{"json_with_a_reading", "195/65R15 205/55R16 --json --speed 100",
                 ExitStatus::badArguments, saidWithHint("--speed: --json とは一緒に使えません")},
+        RunCase{"vehicle_without_clearance", "195/65R15 205/55R16 --wheel 6J+45 --vehicle goods",
+                ExitStatus::badArguments, saidWithHint("--vehicle: --clearance と一緒に使います")},
+        RunCase{
+            "vehicle_unknown", "195/65R15 195/65R15 --wheel 6J+45 --clearance 3 --vehicle truck",
+            ExitStatus::badArguments,
+            said("--vehicle: 車の種類 'truck' は読めません（passenger（乗用）か goods（貨物））")},
         RunCase{"new_wheel_without_wheel", "195/65R15 205/55R16 --new-wheel 7J+48",
                 ExitStatus::badArguments, saidWithHint("--new-wheel: --wheel と一緒に使います")},
         RunCase{"rim_width_between_steps", "195/65R15 205/55R16 --wheel 6J+45 --new-wheel 7.3J+40",

@@ -35,8 +35,8 @@ std::string lineOf(const std::string& text, const std::string& start) {
 }
 
 TEST(CliWheels, PrintsTheWheelsAndTheVerdict) {
-    const auto change =
-        readWheels({"19x8.5J+45", "20×9.5J インセット38", "3"}, "245/40R19", "245/35R20");
+    const auto change = readWheels({"19x8.5J+45", "20×9.5J インセット38", "3", std::nullopt},
+                                   "245/40R19", "245/35R20");
     ASSERT_TRUE(change);
     std::ostringstream out;
     printWheels(*change, out);
@@ -51,8 +51,39 @@ TEST(CliWheels, PrintsTheWheelsAndTheVerdict) {
               std::string::npos);
 }
 
+// A van 5 mm out: no pass for a goods vehicle, nor without a kind for an LT tyre.
+TEST(CliWheels, JudgesAVanByItsKind) {
+    const std::string van = "195/80R15 107/105L LT";
+    const struct {
+        std::optional<std::string> vehicle;
+        const char* kind;
+        const char* verdict;
+    } cases[] = {
+        {std::nullopt, "不明（指定なし）", "判定できません（車の種類が不明）"},
+        {"goods", "貨物", "不適合（貨物車ははみ出し不可）"},
+        {"passenger", "乗用", "適合（10 mm 未満）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const auto change = readWheels({"15x6J+33", "15x6J+28", "0", c.vehicle}, van, van);
+        std::ostringstream out;
+        printWheels(*change, out);
+        EXPECT_EQ(lineOf(out.str(), "車の種類"),
+                  "車の種類                      " + std::string(c.kind));
+        EXPECT_EQ(lineOf(out.str(), "判定"),
+                  "判定                          " + std::string(c.verdict));
+    }
+    const auto json = wheelsJson(
+        *readWheels({"15x6J+33", "15x6J+28", "0", std::nullopt}, van, van))["protrusion"];
+    EXPECT_TRUE(json["pass"].is_null());
+    EXPECT_TRUE(json["vehicle"].is_null());
+    EXPECT_EQ(json["reason"],
+              "小形トラック用（LT・C）のタイヤで、車の種類（乗用・貨物）が分からないため");
+}
+
 TEST(CliWheels, JsonHasTheListedKeys) {
-    const auto change = readWheels({"19x8.5J+45", "19x10J+40", "0"}, "245/40R19", "245/40R19");
+    const auto change =
+        readWheels({"19x8.5J+45", "19x10J+40", "0", std::nullopt}, "245/40R19", "245/40R19");
     const auto json = wheelsJson(*change);
     EXPECT_EQ(keys(json), (std::vector<std::string>{"outer_change_mm", "inner_change_mm",
                                                     "tyre_outer_change_mm", "standard",
@@ -63,10 +94,14 @@ TEST(CliWheels, JsonHasTheListedKeys) {
     EXPECT_EQ(json["standard"]["approved_rim_in"], (nlohmann::ordered_json{8.0, 9.5}));
     EXPECT_EQ(json["comparison"]["rim_approved"], false);
     EXPECT_EQ(json["outer_change_mm"], 24.1);
-    EXPECT_EQ(keys(json["protrusion"]), (std::vector<std::string>{"tyre_mm", "pass"}));
+    EXPECT_EQ(keys(json["protrusion"]), (std::vector<std::string>{"tyre_mm", "pass", "vehicle",
+                                                                  "vehicle_assumed", "reason"}));
+    EXPECT_EQ(json["protrusion"]["vehicle"], "passenger");
+    EXPECT_EQ(json["protrusion"]["vehicle_assumed"], true);
+    EXPECT_TRUE(json["protrusion"]["reason"].is_null());
 
-    const auto unknown =
-        wheelsJson(*readWheels({"7J+48", std::nullopt, std::nullopt}, "225/45R17", "235/45R17"));
+    const auto unknown = wheelsJson(
+        *readWheels({"7J+48", std::nullopt, std::nullopt, std::nullopt}, "225/45R17", "235/45R17"));
     EXPECT_TRUE(unknown["comparison"]["approved_rim_in"].is_null());
     EXPECT_TRUE(unknown["comparison"]["rim_approved"].is_null());
     EXPECT_FALSE(unknown.contains("protrusion"));

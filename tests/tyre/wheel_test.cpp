@@ -166,8 +166,8 @@ TEST(TyreOnRim, SectionWidthGrowsTwoFifthsOfTheRim) {
 TEST(WheelChange, MovesTheFacesOfTheRim) {
     // 8J+35 to 9J+30: the outer face 17.7 mm out, the inner face 7.7 mm in.
     const Size size = parseSize("225/45R17");
-    const WheelChange change =
-        compareWheels(size, parseWheel("8J+35"), size, parseWheel("9J+30"), std::nullopt);
+    const WheelChange change = compareWheels(size, parseWheel("8J+35"), size, parseWheel("9J+30"),
+                                             std::nullopt, std::nullopt);
     EXPECT_EQ(change.outer_change_mm, 17.7);
     EXPECT_EQ(change.inner_change_mm, 7.7);
     // 225/45R17 is measured on 7.5J: 230.08 mm on 8J, 240.24 mm on 9J.
@@ -180,8 +180,8 @@ TEST(WheelChange, MovesTheFacesOfTheRim) {
 
 TEST(WheelChange, FlagsARimOutsideTheApprovedRange) {
     const Size size = parseSize("245/40R19");
-    const WheelChange change =
-        compareWheels(size, parseWheel("19x8.5J+45"), size, parseWheel("19x10J+40"), std::nullopt);
+    const WheelChange change = compareWheels(size, parseWheel("19x8.5J+45"), size,
+                                             parseWheel("19x10J+40"), std::nullopt, std::nullopt);
     // 19.05 mm wider each side and 5 mm less inset: 24.05 mm, a half that rounds up.
     EXPECT_EQ(change.outer_change_mm, 24.1);
     EXPECT_EQ(change.inner_change_mm, 14.1);
@@ -201,8 +201,8 @@ TEST(WheelChange, ProtrusionPassesBelowTenMillimetres) {
     } cases[] = {{0, 10, false}, {0.1, 9.9, true}, {-0.1, 10.1, false}, {25, -15, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clearance_mm);
-        const WheelChange change =
-            compareWheels(size, parseWheel("8J+35"), size, parseWheel("8J+25"), c.clearance_mm);
+        const WheelChange change = compareWheels(size, parseWheel("8J+35"), size,
+                                                 parseWheel("8J+25"), c.clearance_mm, std::nullopt);
         ASSERT_TRUE(change.protrusion);
         EXPECT_EQ(change.protrusion->tyre_mm, c.tyre_mm);
         EXPECT_EQ(change.protrusion->pass, c.pass);
@@ -210,10 +210,66 @@ TEST(WheelChange, ProtrusionPassesBelowTenMillimetres) {
     }
 }
 
+// The allowance of 保安基準 第18条 / 細目告示 (2017) by the vehicle's kind: less than 10 mm for
+// a passenger car, none for a goods vehicle; a light-truck or van tyre with no kind given is
+// not judged.
+struct KindCase {
+    const char* tyre;
+    double clearance_mm; // the same tyre and rim 10 mm further out
+    std::optional<VehicleKind> vehicle;
+    std::optional<bool> pass;
+};
+
+class ProtrusionByVehicle : public testing::TestWithParam<KindCase> {};
+
+TEST_P(ProtrusionByVehicle, AppliesTheAllowanceOnlyToAPassengerCar) {
+    const KindCase& c = GetParam();
+    const Size size = parseSize(c.tyre);
+    const Wheel wheel = parseWheel(std::to_string(size.wheel_inch) + "x6J+35");
+    const Wheel out = parseWheel(std::to_string(size.wheel_inch) + "x6J+25");
+    const WheelChange change = compareWheels(size, wheel, size, out, c.clearance_mm, c.vehicle);
+    ASSERT_TRUE(change.protrusion);
+    EXPECT_EQ(change.protrusion->pass, c.pass);
+    EXPECT_EQ(change.protrusion->reason.empty(), c.pass.has_value());
+    EXPECT_EQ(change.warnings.empty(), c.pass == true);
+}
+
+constexpr auto passenger = VehicleKind::Passenger, goods = VehicleKind::Goods;
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, ProtrusionByVehicle,
+    testing::Values(KindCase{"195/65R15", 0.1, passenger, true},    // 9.9 mm
+                    KindCase{"195/65R15", 0, passenger, false},     // 10.0 mm
+                    KindCase{"195/65R15", 0.1, std::nullopt, true}, // a passenger tyre: as a car
+                    KindCase{"195/65R15", 0, std::nullopt, false},  //
+                    KindCase{"195/65R15", 10, goods, true},         // 0 mm: flush
+                    KindCase{"195/65R15", 9.9, goods, false},       // 0.1 mm
+                    KindCase{"195/80R15 107/105L LT", 5, goods, false},    // 5 mm
+                    KindCase{"195/80R15 107/105L LT", 5, passenger, true}, //
+                    KindCase{"195/80R15 107/105L LT", 5, std::nullopt, std::nullopt},
+                    KindCase{"195/80R15 107/105L LT", 10, std::nullopt, true}, // nothing stands out
+                    KindCase{"195/80R15C 106/104R", 9.9, std::nullopt, std::nullopt},
+                    KindCase{"195/80R15C 106/104R", 12, goods, true})); // 2 mm inside
+
+TEST(WheelChange, ReadsTheVehicleKind) {
+    EXPECT_EQ(parseVehicleKind("passenger"), VehicleKind::Passenger);
+    EXPECT_EQ(parseVehicleKind("乗用"), VehicleKind::Passenger);
+    EXPECT_EQ(parseVehicleKind("Goods"), VehicleKind::Goods);
+    EXPECT_EQ(parseVehicleKind("ｇｏｏｄｓ"), VehicleKind::Goods);
+    EXPECT_EQ(parseVehicleKind("貨物"), VehicleKind::Goods);
+    try {
+        parseVehicleKind("truck");
+        ADD_FAILURE() << "accepted";
+    } catch (const InputError& e) {
+        EXPECT_STREQ(e.what(),
+                     "車の種類 'truck' は読めません（passenger（乗用）か goods（貨物））");
+    }
+}
+
 TEST(WheelChange, RefusesAWheelOfAnotherDiameter) {
     try {
         compareWheels(parseSize("195/65R15"), parseWheel("15x6J+45"), parseSize("205/55R16"),
-                      parseWheel("17x7J+48"), std::nullopt);
+                      parseWheel("17x7J+48"), std::nullopt, std::nullopt);
         ADD_FAILURE() << "accepted";
     } catch (const InputError& e) {
         EXPECT_STREQ(e.what(), "ホイール 17×7J+48 の径 17 インチは比較タイヤ 205/55R16 のリム径 16 "

@@ -43,6 +43,12 @@ bool typesCharacter(const QKeyEvent& event) {
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent), clock_(steadyNow) {
     setItemDelegate(new ItemDelegate(this));
     setMaxVisibleItems(visibleItems);
+    // A screen reader hears a list's new item where the item view's current item changes, as
+    // with Qt's own type-ahead; a change of the list's index alone (an arrow key, the designed
+    // search) only renames the list, which Orca leaves unspoken. The view follows every change.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        view()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
+    });
 }
 
 void DropDownList::setClock(Clock clock) {

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -74,6 +75,9 @@ void recordAccessibleEvent(QAccessibleEvent* event) {
         text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
     else if (event->type() == QAccessible::DescriptionChanged)
         text = event->accessibleInterface()->text(QAccessible::Description);
+    else if (auto* view = qobject_cast<QAbstractItemView*>(event->object());
+             view != nullptr && event->child() >= 0)
+        text = view->model()->index(event->child(), 0).data().toString(); // the item told of
     accessibleEvents.append({event->object(), event->type(), text});
 }
 
@@ -117,6 +121,8 @@ private slots:
     void numberInputsAskTheInputMethodForLatinDigits();
     void anOpenErrorBoxRefusesChangesByEveryRoute();
     void aPassChangesEachOutputOnceWithItsFinalText();
+    void listChangesAreToldAsByQtsOwnTypeAhead_data();
+    void listChangesAreToldAsByQtsOwnTypeAhead();
     void theAccessibleTreeShowsRolesNotDecoration();
     void panelRefitsTheWindowAndKeepsValues();
     void tabVisitsTheInputsInDesignedOrder();
@@ -840,6 +846,75 @@ void WindowTest::aPassChangesEachOutputOnceWithItsFinalText() {
     QCOMPARE(told(), 0);
     QCOMPARE(news->size(), QSize(0, 0));
     QCOMPARE(form_->size(), QSize(361, 217));
+}
+
+void WindowTest::listChangesAreToldAsByQtsOwnTypeAhead_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("keys");  // key names, or the characters typed
+    QTest::addColumn<QStringList>("items"); // selected after each key
+
+    QTest::newRow("arrow keys") << "ComboBox1" << QStringList{"Down", "Down", "Up", "End", "Home"}
+                                << QStringList{"82", "85", "82", "100", "30"};
+    QTest::newRow("page keys") << "ComboBox3" << QStringList{"PgDown", "PgUp"}
+                               << QStringList{"15", "14"};
+    QTest::newRow("type-ahead") << "ComboBox1" << QStringList{"6", "5"} << QStringList{"60", "65"};
+}
+
+// Orca speaks a list's new item where its item view tells of it, as the view of Qt's own list
+// does when its type-ahead moves; the list's rename alone it leaves unspoken. Every change of
+// the window's lists, by any key, is told as that.
+void WindowTest::listChangesAreToldAsByQtsOwnTypeAhead() {
+    QFETCH(QString, list);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, items);
+
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    platform->setActive(true);
+    const auto previous = QAccessible::installUpdateHandler(recordAccessibleEvent);
+    const auto restore = qScopeGuard([&] {
+        platform->setActive(false);
+        QAccessible::installUpdateHandler(previous);
+        accessibleEvents.clear();
+    });
+    const auto toldOfItems = [](const QComboBox& told) {
+        QStringList events;
+        for (const AccessibleEvent& event : accessibleEvents) {
+            if (event.object == told.view())
+                events << QMetaEnum::fromType<QAccessible::Event>().valueToKey(event.type) +
+                              (u' ' + event.text);
+        }
+        accessibleEvents.clear();
+        return events;
+    };
+
+    auto* ours = form_->findChild<tavrino::ui::DropDownList*>(list);
+    std::chrono::milliseconds now{100000};
+    ours->setClock([&now] { return now; });
+    QComboBox plain;
+    for (int i = 0; i < ours->count(); ++i)
+        plain.addItem(ours->itemText(i));
+    plain.setCurrentIndex(ours->currentIndex());
+    ours->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        accessibleEvents.clear();
+        if (keys[i].size() == 1)
+            QTest::keyClick(ours, keys[i].at(0).toLatin1());
+        else
+            QTest::keySequence(ours, QKeySequence(keys[i]));
+        now += std::chrono::milliseconds(100);
+        QCOMPARE(ours->currentText(), items[i]);
+        const QStringList told = toldOfItems(*ours);
+        // Qt's own list, its type-ahead going to the same item: one key typing the item's text,
+        // a search afresh from its view standing at its item.
+        plain.view()->keyboardSearch(QString());
+        plain.view()->setCurrentIndex(plain.model()->index(plain.currentIndex(), 0));
+        accessibleEvents.clear();
+        QTest::sendKeyEvent(QTest::Click, &plain, Qt::Key_unknown, items[i], Qt::NoModifier);
+        QCOMPARE(plain.currentText(), items[i]);
+        QCOMPARE(told, toldOfItems(plain));
+        QVERIFY(!told.isEmpty());
+    }
 }
 
 void WindowTest::theAccessibleTreeShowsRolesNotDecoration() {

@@ -12,12 +12,16 @@ Json mountedJson(const tyre::MountedTyre& tyre) {
                  {"section_width_mm", tyre.section_width_mm},
                  {"measuring_rim_in", nullptr},
                  {"approved_rim_in", nullptr},
+                 {"approved_rim_source", nullptr},
                  {"rim_approved", nullptr}};
     if (tyre.measuring_rim_in) {
         json["measuring_rim_in"] = *tyre.measuring_rim_in;
     }
     if (tyre.approved_rim_in) {
         json["approved_rim_in"] = {tyre.approved_rim_in->low_in, tyre.approved_rim_in->high_in};
+        json["approved_rim_source"] = *tyre.approved_rim_source == tyre::RimRangeSource::Published
+                                          ? "published"
+                                          : "measuring_rim_rule";
     }
     if (tyre.rim_approved) {
         json["rim_approved"] = *tyre.rim_approved;

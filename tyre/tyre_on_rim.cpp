@@ -34,36 +34,6 @@ double measuringRimRatio(int aspectPercent) {
     return 0.92;
 }
 
-struct PublishedRange {
-    int width_mm;
-    int aspect_percent;
-    int wheel_inch;
-    RimRange rims;
-};
-
-// Approved rim widths of the sizes whose range is published where we could read it: no
-// general rule gives the range from the size (the standards list it size by size), so sizes
-// not listed are reported as unknown rather than guessed.
-constexpr PublishedRange publishedRanges[] = {
-    // JATMA Year Book: 245/40R19, standard rim 8½J, approved 8J to 9½J, as quoted in
-    // https://ameblo.jp/3dcadcae/entry-12907403107.html
-    {245, 40, 19, {8.0, 9.5}},
-    // 165/50R16, standard rim 5J, approved 4½J to 6J: 日比野オート「タイヤ標準リム幅、
-    // 適用リム幅」, https://hibinoauto.com/blogs/kiji/hyojyn
-    {165, 50, 16, {4.5, 6.0}},
-    // The Tire and Rim Association's range for 205/55R16, 5.5 to 7.5 inches, as quoted in
-    // https://vehiclestire.com/what-size-rim-to-buy-for-tire-size-205-55r16-2/ and
-    // https://wheelstire.com/?p=35409
-    {205, 55, 16, {5.5, 7.5}},
-    // 205/60R15, measuring rim 6.0", rim width range 5.5" to 7.5": Tire Rack, "What is the
-    // Rim Width Range for a Tire?",
-    // https://tirerack.com/upgrade-garage/what-is-the-rim-width-range-for-a-tire
-    {205, 60, 15, {5.5, 7.5}},
-    // 245/45R20, rim width range 7.5" to 9": America's Tire, "Measuring Rim/Wheel Width",
-    // https://www.americastire.com/learn/measuring-rim-width
-    {245, 45, 20, {7.5, 9.0}},
-};
-
 } // namespace
 
 std::optional<double> measuringRimIn(const Size& size) {
@@ -72,17 +42,6 @@ std::optional<double> measuringRimIn(const Size& size) {
     }
     const double inches = size.width_mm * measuringRimRatio(size.aspect_percent) / mmPerInch;
     return std::round(inches * 2) / 2;
-}
-
-std::optional<RimRange> approvedRimIn(const Size& size) {
-    for (const PublishedRange& published : publishedRanges) {
-        if (published.width_mm == size.width_mm &&
-            published.aspect_percent == size.aspect_percent &&
-            published.wheel_inch == size.wheel_inch) {
-            return published.rims;
-        }
-    }
-    return std::nullopt;
 }
 
 double sectionWidthOnRim(const Size& size, double rimIn) {

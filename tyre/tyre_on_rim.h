@@ -17,10 +17,6 @@ struct RimRange {
 // flotation size ("31x10.50R15"), whose measuring rims the American tables list size by size.
 std::optional<double> measuringRimIn(const Size& size);
 
-// The approved rim widths as the tyre standards publish them for the size; none where the
-// table holds no published range.
-std::optional<RimRange> approvedRimIn(const Size& size);
-
 // The section width in mm of the tyre on a rim of the given width in inches (a multiple of
 // 0.5); the nominal width where the measuring rim is not known.
 double sectionWidthOnRim(const Size& size, double rimIn);

@@ -33,21 +33,28 @@ MountedTyre mount(const Size& size, const Wheel& wheel, const char* which) {
     mounted.wheel = wheel;
     mounted.section_width_mm = tenthMm(sectionWidthHundredths(size, wheel.width_in));
     mounted.measuring_rim_in = measuringRimIn(size);
-    mounted.approved_rim_in = approvedRimIn(size);
-    if (mounted.approved_rim_in) {
-        mounted.rim_approved = mounted.approved_rim_in->holds(wheel.width_in);
+    if (const auto approved = approvedRims(size)) {
+        mounted.approved_rim_in = approved->range;
+        mounted.approved_rim_source = approved->source;
+        mounted.rim_approved = approved->range.holds(wheel.width_in);
     }
     return mounted;
 }
 
 void warnOfRim(const MountedTyre& mounted, const Size& size, const char* which,
                std::vector<std::string>& warnings) {
-    if (mounted.rim_approved == false) {
-        warnings.push_back(std::string(which) + " " + size.normalised() + " のリム幅 " +
-                           rimWidthText(mounted.wheel.width_in) + " は適用リム幅（" +
-                           rimWidthText(mounted.approved_rim_in->low_in) + "〜" +
-                           rimWidthText(mounted.approved_rim_in->high_in) + "）の外です");
+    if (mounted.rim_approved != false) {
+        return;
     }
+    const RimRange& range = *mounted.approved_rim_in;
+    const double rim = mounted.wheel.width_in;
+    const bool far =
+        rim < range.low_in - farOutsideRangeIn || rim > range.high_in + farOutsideRangeIn;
+    const bool rule = mounted.approved_rim_source == RimRangeSource::MeasuringRimRule;
+    warnings.push_back(std::string(which) + " " + size.normalised() + " のリム幅 " +
+                       rimWidthText(rim) + " は適用リム幅" + (rule ? "の目安" : "") + "（" +
+                       rimWidthText(range.low_in) + "〜" + rimWidthText(range.high_in) + "）" +
+                       (far ? "から大きく外れ、このタイヤは組めません" : "の外です"));
 }
 
 } // namespace

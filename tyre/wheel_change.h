@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tyre/approved_rims.h"
 #include "tyre/japan_protrusion.h"
 #include "tyre/size.h"
 #include "tyre/tyre_on_rim.h"
@@ -18,7 +19,8 @@ struct MountedTyre {
     double section_width_mm = 0;            // on this wheel's rim
     std::optional<double> measuring_rim_in; // none where the tables give no rule
     std::optional<RimRange> approved_rim_in;
-    std::optional<bool> rim_approved; // none where no published range exists
+    std::optional<RimRangeSource> approved_rim_source; // with approved_rim_in
+    std::optional<bool> rim_approved; // none where no range is known (a flotation size)
 };
 
 // How far the new tyre stands out of the fender line, from a gap measured on the car today.

@@ -25,6 +25,14 @@ std::string approvedText(const MountedTyre& tyre) {
                                 : "不明";
 }
 
+// Where the range comes from: a published table, the rule around the measuring rim, or none.
+std::string approvedSourceText(const MountedTyre& tyre) {
+    if (!tyre.approved_rim_source) {
+        return "不明";
+    }
+    return *tyre.approved_rim_source == RimRangeSource::Published ? "公表値" : "目安";
+}
+
 std::string approvalText(const MountedTyre& tyre) {
     if (!tyre.rim_approved) {
         return "不明";
@@ -74,6 +82,7 @@ WheelTables wheelTables(const WheelChange& change) {
          {"インセット (mm)", offsetText(a.wheel.offset_mm), offsetText(b.wheel.offset_mm)},
          {"測定リム幅", measuringText(a), measuringText(b)},
          {"適用リム幅", approvedText(a), approvedText(b)},
+         {"適用リム幅の出典", approvedSourceText(a), approvedSourceText(b)},
          {"適用リム幅の判定", approvalText(a), approvalText(b)},
          {"タイヤ断面幅 (mm)", fixedText(a.section_width_mm, 1),
           fixedText(b.section_width_mm, 1)}}};
@@ -89,6 +98,16 @@ WheelTables wheelTables(const WheelChange& change) {
     if (!a.measuring_rim_in || !b.measuring_rim_in) {
         tables.notes.push_back("測定リムが不明なタイヤ（インチ表記のサイズ）の断面幅は、"
                                "リム幅によらず公称幅としています");
+    }
+    if (a.approved_rim_source == RimRangeSource::MeasuringRimRule ||
+        b.approved_rim_source == RimRangeSource::MeasuringRimRule) {
+        tables.notes.push_back(
+            "適用リム幅の「目安」は、サイズごとの公表値が手元にないサイズについて、"
+            "測定リム幅の 0.5J 下から 1J 上までとしたものです。タイヤメーカーの"
+            "サイズ表で確かめてください");
+    }
+    if (!a.approved_rim_in || !b.approved_rim_in) {
+        tables.notes.push_back(std::string(flotationRimsUnknown));
     }
     if (change.protrusion) {
         const Protrusion& p = *change.protrusion;

@@ -42,7 +42,8 @@ TEST(CliWheels, PrintsTheWheelsAndTheVerdict) {
     printWheels(*change, out);
     const std::string text = out.str();
     EXPECT_EQ(lineOf(text, "ホイール "), "ホイール           19×8.5J+45  20×9.5J+38");
-    EXPECT_EQ(lineOf(text, "適用リム幅 "), "適用リム幅           8J〜9.5J        不明");
+    EXPECT_EQ(lineOf(text, "適用リム幅 "), "適用リム幅           8J〜9.5J    8J〜9.5J");
+    EXPECT_EQ(lineOf(text, "適用リム幅の出典"), "適用リム幅の出典       公表値        目安");
     EXPECT_EQ(lineOf(text, "リム外側の面"), "リム外側の面    19.7 mm 外へ");
     EXPECT_EQ(lineOf(text, "リム内側の面"), "リム内側の面    5.7 mm 内へ（サスペンション側）");
     EXPECT_EQ(lineOf(text, "比較タイヤ "), "比較タイヤ                    9.1 mm はみ出し");
@@ -90,7 +91,9 @@ TEST(CliWheels, JsonHasTheListedKeys) {
                                                     "comparison", "protrusion"}));
     EXPECT_EQ(keys(json["comparison"]),
               (std::vector<std::string>{"rim_width_in", "offset_mm", "section_width_mm",
-                                        "measuring_rim_in", "approved_rim_in", "rim_approved"}));
+                                        "measuring_rim_in", "approved_rim_in",
+                                        "approved_rim_source", "rim_approved"}));
+    EXPECT_EQ(json["standard"]["approved_rim_source"], "published");
     EXPECT_EQ(json["standard"]["approved_rim_in"], (nlohmann::ordered_json{8.0, 9.5}));
     EXPECT_EQ(json["comparison"]["rim_approved"], false);
     EXPECT_EQ(json["outer_change_mm"], 24.1);
@@ -100,9 +103,13 @@ TEST(CliWheels, JsonHasTheListedKeys) {
     EXPECT_EQ(json["protrusion"]["vehicle_assumed"], true);
     EXPECT_TRUE(json["protrusion"]["reason"].is_null());
 
-    const auto unknown = wheelsJson(
-        *readWheels({"7J+48", std::nullopt, std::nullopt, std::nullopt}, "225/45R17", "235/45R17"));
+    const auto unknown = wheelsJson(*readWheels({"8J+0", std::nullopt, std::nullopt, std::nullopt},
+                                                "31x10.50R15", "31x10.50R15"));
     EXPECT_TRUE(unknown["comparison"]["approved_rim_in"].is_null());
+    EXPECT_TRUE(unknown["comparison"]["approved_rim_source"].is_null());
+    const auto ruled = wheelsJson(
+        *readWheels({"7J+48", std::nullopt, std::nullopt, std::nullopt}, "225/45R17", "235/45R17"));
+    EXPECT_EQ(ruled["comparison"]["approved_rim_source"], "measuring_rim_rule");
     EXPECT_TRUE(unknown["comparison"]["rim_approved"].is_null());
     EXPECT_FALSE(unknown.contains("protrusion"));
 }

@@ -1,3 +1,4 @@
+#include "tyre/approved_rims.h"
 #include "tyre/input_error.h"
 #include "tyre/wheel.h"
 #include "tyre/wheel_change.h"
@@ -130,29 +131,85 @@ TEST(TyreOnRim, MeasuringRimsArePublishedOnes) {
     EXPECT_FALSE(measuringRimIn(parseSize("31x10.50R15"))); // listed size by size
 }
 
-TEST(TyreOnRim, ApprovedRangesArePublishedOnes) {
+struct PublishedRims {
+    const char* size;
+    double low_in;
+    double high_in;
+    const char* source;
+};
+
+// Approved rim widths published size by size; where the rule around the measuring rim
+// (0.5J below to 1J above) gives the same range, so does `rule`.
+const struct {
+    PublishedRims published;
+    bool rule;
+} publishedRims[] = {
+    {{"245/40R19", 8, 9.5, "JATMA Year Book, https://ameblo.jp/3dcadcae/entry-12907403107.html"},
+     true},
+    {{"165/50R16", 4.5, 6, "https://hibinoauto.com/blogs/kiji/hyojyn"}, true},
+    {{"205/55R16", 5.5, 7.5,
+      "TRA, https://vehiclestire.com/what-size-rim-to-buy-for-tire-size-"
+      "205-55r16-2/"},
+     false},
+    {{"205/60R15", 5.5, 7.5,
+      "Tire Rack, https://tirerack.com/upgrade-garage/what-is-the-rim-width-range-for-a-tire"},
+     false},
+    {{"245/45R20", 7.5, 9,
+      "America's Tire, https://www.americastire.com/learn/measuring-rim-width"},
+     true},
+    {{"195/65R15", 5.5, 7,
+      "http://www.tyresizecalculator.com/charts/tire-width-for-a-wheel-rim-size-chart"},
+     true},
+    {{"195/80R15 107/105L LT", 5, 6.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
+    {{"215/65R16C 109/107T", 6, 7.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
+    {{"215/60R17C 109/107T", 6, 7.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
+};
+
+TEST(ApprovedRims, ArePublishedOnesWhereKnown) {
+    for (const auto& [p, rule] : publishedRims) {
+        SCOPED_TRACE(std::string(p.size) + " " + p.source);
+        const Size size = parseSize(p.size);
+        const auto rims = approvedRims(size);
+        ASSERT_TRUE(rims);
+        EXPECT_EQ(rims->source, RimRangeSource::Published);
+        EXPECT_EQ(rims->range.low_in, p.low_in);
+        EXPECT_EQ(rims->range.high_in, p.high_in);
+        // Each published range holds its measuring rim.
+        EXPECT_TRUE(rims->range.holds(*measuringRimIn(size)));
+        // The rule never approves a rim the published range refuses, and gives the same range
+        // for most of them.
+        const double measuring = *measuringRimIn(size);
+        EXPECT_GE(measuring - ruleBelowMeasuringIn, p.low_in);
+        EXPECT_LE(measuring + ruleAboveMeasuringIn, p.high_in);
+        EXPECT_EQ(measuring - ruleBelowMeasuringIn == p.low_in &&
+                      measuring + ruleAboveMeasuringIn == p.high_in,
+                  rule);
+    }
+}
+
+// Every metric size has a range: the rule's where none is published, said to be so. A
+// flotation size has none.
+TEST(ApprovedRims, FollowTheRuleElsewhere) {
     const struct {
         const char* size;
         double low_in;
         double high_in;
-    } published[] = {
-        {"245/40R19", 8, 9.5},   // JATMA Year Book, quoted by ameblo.jp/3dcadcae
-        {"165/50R16", 4.5, 6},   // hibinoauto.com
-        {"205/60R15", 5.5, 7.5}, // Tire Rack
-        {"245/45R20", 7.5, 9},   // America's Tire
+    } ruled[] = {
+        {"225/45R17", 7, 8.5}, {"215/45R17", 6.5, 8},   {"155/65R14", 4, 5.5},
+        {"165/55R15", 4.5, 6}, {"355/25R24", 12.5, 14}, {"145R12 6PR", 3.5, 5},
+        {"245/40R18", 8, 9.5}, {"205/60R16", 5.5, 7},   {"LT265/75R16 123/120S", 7, 8.5},
     };
-    for (const auto& p : published) {
-        SCOPED_TRACE(p.size);
-        const auto range = approvedRimIn(parseSize(p.size));
-        ASSERT_TRUE(range);
-        EXPECT_EQ(range->low_in, p.low_in);
-        EXPECT_EQ(range->high_in, p.high_in);
-        // Each published range holds its measuring rim.
-        EXPECT_TRUE(range->holds(*measuringRimIn(parseSize(p.size))));
+    for (const auto& r : ruled) {
+        SCOPED_TRACE(r.size);
+        const auto rims = approvedRims(parseSize(r.size));
+        ASSERT_TRUE(rims);
+        EXPECT_EQ(rims->source, RimRangeSource::MeasuringRimRule);
+        EXPECT_EQ(rims->range.low_in, r.low_in);
+        EXPECT_EQ(rims->range.high_in, r.high_in);
     }
-    // The same width and series on another rim diameter is another size: not guessed.
-    EXPECT_FALSE(approvedRimIn(parseSize("245/40R18")));
-    EXPECT_FALSE(approvedRimIn(parseSize("205/60R16")));
+    EXPECT_FALSE(approvedRims(parseSize("31x10.50R15 109S")));
+    // The van size without "C" is another tyre: the rule, not the C size's published range.
+    EXPECT_EQ(approvedRims(parseSize("215/65R16"))->source, RimRangeSource::MeasuringRimRule);
 }
 
 TEST(TyreOnRim, SectionWidthGrowsTwoFifthsOfTheRim) {
@@ -175,7 +232,10 @@ TEST(WheelChange, MovesTheFacesOfTheRim) {
     EXPECT_EQ(change.comparison.section_width_mm, 240.2);
     EXPECT_EQ(change.tyre_outer_change_mm, 10.1);
     EXPECT_FALSE(change.protrusion);
-    EXPECT_EQ(change.comparison.rim_approved, std::nullopt); // no published range for 225/45R17
+    // No published range for 225/45R17: the rule's, 7J to 8.5J.
+    EXPECT_EQ(change.standard.rim_approved, true);
+    EXPECT_EQ(change.comparison.rim_approved, false);
+    EXPECT_EQ(change.comparison.approved_rim_source, RimRangeSource::MeasuringRimRule);
 }
 
 TEST(WheelChange, FlagsARimOutsideTheApprovedRange) {
@@ -189,6 +249,17 @@ TEST(WheelChange, FlagsARimOutsideTheApprovedRange) {
     EXPECT_EQ(change.comparison.rim_approved, false);
     EXPECT_EQ(change.warnings, std::vector<std::string>{"比較タイヤ 245/40R19 のリム幅 10J は"
                                                         "適用リム幅（8J〜9.5J）の外です"});
+}
+
+// A rim far outside any range is said to take no such tyre: 3J under 355/25R24.
+TEST(WheelChange, SaysARimFarOutsideTakesNoSuchTyre) {
+    const Size size = parseSize("355/25R24");
+    const WheelChange change = compareWheels(size, parseWheel("24x13J+40"), size,
+                                             parseWheel("24x3J+40"), std::nullopt, std::nullopt);
+    EXPECT_EQ(change.standard.rim_approved, true);
+    EXPECT_EQ(change.warnings,
+              std::vector<std::string>{"比較タイヤ 355/25R24 のリム幅 3J は適用リム幅の目安"
+                                       "（12.5J〜14J）から大きく外れ、このタイヤは組めません"});
 }
 
 TEST(WheelChange, ProtrusionPassesBelowTenMillimetres) {

@@ -1,6 +1,7 @@
 #include "cli/details_text.h"
 
 #include "cli/text_table.h"
+#include "model/finder.h"
 #include "tyre/number_text.h"
 #include "tyre/report_tables.h"
 
@@ -48,26 +49,9 @@ void printDetails(const tyre::Report& report, std::ostream& out) {
 
 void printAlternatives(const tyre::Size& standard, const tyre::FinderOptions& options,
                        const std::vector<tyre::Alternative>& found, std::ostream& out) {
-    const auto [narrowest, widest] = tyre::finderWidths(standard, options);
-    out << "標準タイヤ " << standard.normalised() << "  タイヤ外径 "
-        << tyre::shortestText(tyre::geometryOf(standard).diameter_mm) << " mm\n"
-        << "外径の差が ±" << tyre::shortestText(options.within_percent)
-        << "% 以内で、車検の速度計検査（2007年1月1日以降に製作された車）に適合するサイズ（幅 "
-        << narrowest << "〜" << widest
-        << " mm）。\n1 インチ・2 インチ大きいホイールと同じホイールのサイズを先に、"
-           "もっと大きいホイール、小さいホイールの順に、近い順に並べます（ホイールが 1 インチ大きい"
-           "ごとに幅 +10 mm のサイズから 10 mm ずれるごとに、外径の差 1% と数えます）\n"
-           "（幅 "
-        << tyre::gridNarrowest << "〜" << tyre::gridWidest << " mm・偏平率 "
-        << tyre::gridLowestAspect << "〜" << tyre::gridHighestAspect << "%・"
-        << tyre::gridSmallestWheel << "〜" << tyre::gridLargestWheel
-        << " インチの格子から探すので、販売されていないサイズも含みます）\n";
-    if (const auto pressure = tyre::finderPressure(standard, options)) {
-        out << "要る LI：空気圧 " << *pressure << " kPa で標準タイヤと同じ荷重を支える"
-            << "ロードインデックス（標準＝JATMA、XL＝ETRTO の表）\n";
-    }
+    out << model::finderHeading(standard, options);
     if (found.empty()) {
-        out << "条件に合うサイズはありません\n";
+        out << model::nothingFound() << '\n';
         return;
     }
     out << tableText(tyre::alternativesTable(found));

@@ -1,18 +1,11 @@
 #include "model/verdicts.h"
 
 #include "tyre/number_text.h"
+#include "tyre/verdict_text.h"
 
 namespace tavrino::model {
 
 namespace {
-
-std::string verdict(bool pass) {
-    return pass ? "適合" : "不適合";
-}
-
-std::string enough(bool pass) {
-    return pass ? "足ります" : "足りません";
-}
 
 std::string loadText(const tyre::Size& size) {
     return std::to_string(*size.load_index) + "（" + tyre::shortestText(*size.load_kg) + " kg）";
@@ -22,12 +15,12 @@ std::string loadText(const tyre::Size& size) {
 
 Verdict inspectionVerdict(const tyre::JapanInspection& japan) {
     const bool pass = japan.since_2007.pass;
-    return {pass, verdict(pass),
+    return {pass, tyre::passText(pass),
             "メーター " + tyre::shortestText(japan.meter_kmh) + " km/h で実速度 " +
                 tyre::fixedText(japan.actual_kmh, 2) + " km/h（" +
                 tyre::fixedText(japan.since_2007.low_kmh, 2) + "〜" +
-                tyre::fixedText(japan.since_2007.high_kmh, 2) +
-                " km/h なら適合。2007年1月1日以降に製作された車）"};
+                tyre::fixedText(japan.since_2007.high_kmh, 2) + " km/h なら" +
+                tyre::passText(true) + "。" + tyre::vehiclesMadeText(tyre::madeFromText()) + "）"};
 }
 
 std::optional<Verdict> loadVerdict(const tyre::Size& standard, const tyre::Size& comparison) {
@@ -35,7 +28,7 @@ std::optional<Verdict> loadVerdict(const tyre::Size& standard, const tyre::Size&
         return std::nullopt;
     }
     const bool pass = *comparison.load_kg >= *standard.load_kg;
-    return Verdict{pass, enough(pass),
+    return Verdict{pass, tyre::enoughText(pass),
                    "標準 " + loadText(standard) + "、比較 " + loadText(comparison)};
 }
 
@@ -44,7 +37,7 @@ std::optional<Verdict> speedVerdict(const tyre::Size& standard, const tyre::Size
         return std::nullopt;
     }
     const bool pass = !comparison.speed->lowerThan(*standard.speed);
-    return Verdict{pass, enough(pass),
+    return Verdict{pass, tyre::enoughText(pass),
                    "標準 " + tyre::speedRatingText(*standard.speed) + "、比較 " +
                        tyre::speedRatingText(*comparison.speed)};
 }

@@ -21,6 +21,18 @@ SpeedWindow window(double meterKmh, double highDivisor, double actualKmh) {
 
 } // namespace
 
+std::string madeFromText() {
+    return "2007年1月1日以降";
+}
+
+std::string madeUntilText() {
+    return "2006年12月31日まで";
+}
+
+std::string vehiclesMadeText(const std::string& period) {
+    return period + "に製作された車";
+}
+
 JapanInspection inspectJapan(double meterKmh, double actualKmh) {
     return {meterKmh, actualKmh, window(meterKmh, 94, actualKmh), window(meterKmh, 90, actualKmh)};
 }

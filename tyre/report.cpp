@@ -21,7 +21,7 @@ std::string indexText(int index, double kg) {
 }
 
 void warnInspection(const JapanInspection& inspection, const SpeedWindow& window,
-                    const char* vehicles, std::vector<std::string>& warnings) {
+                    const std::string& vehicles, std::vector<std::string>& warnings) {
     if (!window.pass) {
         warnings.push_back("メーター " + shortestText(inspection.meter_kmh) + " km/h で実速度 " +
                            fixedText(inspection.actual_kmh, 2) + " km/h：" + vehicles +
@@ -122,9 +122,9 @@ std::vector<std::string> warningsFor(const Report& report) {
     warnPressure(report, warnings);
     warnSpeeds(standard, comparison, warnings);
     warnInspection(report.inspection_japan, report.inspection_japan.since_2007,
-                   "2007年1月1日以降に製作された車", warnings);
+                   vehiclesMadeText(madeFromText()), warnings);
     warnInspection(report.inspection_japan, report.inspection_japan.before_2007,
-                   "2006年12月31日までに製作された車", warnings);
+                   vehiclesMadeText(madeUntilText()), warnings);
     warnR39(report.unece_r39, warnings);
     return warnings;
 }

@@ -1,16 +1,13 @@
 #include "tyre/report_tables.h"
 
 #include "tyre/number_text.h"
+#include "tyre/verdict_text.h"
 
 namespace tavrino::tyre {
 
 namespace {
 
 using Align = ReportTable::Align;
-
-std::string verdict(bool pass) {
-    return pass ? "適合" : "不適合";
-}
 
 // A difference with its sign, "+2.1" or "-2.6"; nothing shows as "0".
 std::string withSign(double value, const std::string& text) {
@@ -55,16 +52,15 @@ ReportTable speedometerTable(const Report& report) {
 
 ReportTable inspectionTable(const Report& report) {
     const JapanInspection& japan = report.inspection_japan;
-    const auto window = [](const char* made, const SpeedWindow& speeds) {
+    const auto window = [](const std::string& made, const SpeedWindow& speeds) {
         return TableRow{made, fixedText(speeds.low_kmh, 2) + "〜" + fixedText(speeds.high_kmh, 2),
-                        verdict(speeds.pass), fixedText(speeds.margin_kmh, 2)};
+                        passText(speeds.pass), fixedText(speeds.margin_kmh, 2)};
     };
     return {"車検の速度計検査（メーター " + shortestText(japan.meter_kmh) + " km/h、実速度 " +
                 fixedText(japan.actual_kmh, 2) + " km/h）",
             {Align::Left, Align::Right, Align::Left, Align::Right},
             {"製作時期", "実速度の範囲 (km/h)", "判定", "余裕 (km/h)"},
-            {window("2007年1月1日以降", japan.since_2007),
-             window("2006年12月31日まで", japan.before_2007)}};
+            {window(madeFromText(), japan.since_2007), window(madeUntilText(), japan.before_2007)}};
 }
 
 ReportTable r39Table(const Report& report) {
@@ -74,7 +70,7 @@ ReportTable r39Table(const Report& report) {
                       {}};
     for (const R39Check& check : report.unece_r39) {
         table.rows.push_back(
-            {shortestText(check.actual_kmh), fixedText(check.shown_kmh, 2), verdict(check.pass)});
+            {shortestText(check.actual_kmh), fixedText(check.shown_kmh, 2), passText(check.pass)});
     }
     return table;
 }
@@ -150,7 +146,7 @@ ReportTable alternativesTable(const std::vector<Alternative>& found) {
     for (const Alternative& a : found) {
         table.rows.push_back({a.size.normalised(), shortestText(a.diameter_mm),
                               signedShortest(a.difference_mm), signedText(a.difference_percent, 2),
-                              fixedText(a.actual_kmh_at_40, 2), verdict(a.inspection_pass)});
+                              fixedText(a.actual_kmh_at_40, 2), passText(a.inspection_pass)});
         if (needs) {
             table.rows.back().push_back(index(a.needs_standard_load_index) + "/" +
                                         index(a.needs_extra_load_index));

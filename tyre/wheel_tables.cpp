@@ -2,6 +2,7 @@
 
 #include "tyre/japan_protrusion.h"
 #include "tyre/number_text.h"
+#include "tyre/verdict_text.h"
 
 #include <cmath>
 
@@ -63,9 +64,10 @@ std::string verdictText(const Protrusion& p) {
         return "判定できません（車の種類が不明）";
     }
     if (p.vehicle == VehicleKind::Passenger) {
-        return *p.pass ? "適合（" + limit + " mm 未満）" : "不適合（" + limit + " mm 以上）";
+        return passText(*p.pass) +
+               (*p.pass ? "（" + limit + " mm 未満）" : "（" + limit + " mm 以上）");
     }
-    return *p.pass ? "適合（はみ出しなし）" : "不適合（貨物車ははみ出し不可）";
+    return passText(*p.pass) + (*p.pass ? "（はみ出しなし）" : "（貨物車ははみ出し不可）");
 }
 
 } // namespace
@@ -130,13 +132,15 @@ WheelTables wheelTables(const WheelChange& change) {
         tables.notes.push_back(
             "車軸の真上から前方 30°・後方 50° の範囲で、乗用車（乗車定員 10 人以上の車、二輪・三輪"
             "車、被牽引車などを除く）のタイヤは " +
-            shortestText(limit) +
-            " mm 未満のはみ出しなら適合です（保安基準 第18条、細目告示、2017年6月改正）。"
-            "ホイール・ナット・キャップは少しでもはみ出すと不適合です");
+            shortestText(limit) + " mm 未満のはみ出しなら" + passText(true) +
+            "です（保安基準 第18条、細目告示、2017年6月改正）。"
+            "ホイール・ナット・キャップは少しでもはみ出すと" +
+            passText(false) + "です");
         if (p.vehicle != VehicleKind::Passenger) {
             tables.notes.push_back("貨物車（1・4 ナンバーなど）のタイヤには " +
-                                   shortestText(limit) +
-                                   " mm の扱いがなく、少しでもはみ出すと不適合です（保安基準 "
+                                   shortestText(limit) + " mm の扱いがなく、少しでもはみ出すと" +
+                                   passText(false) +
+                                   "です（保安基準 "
                                    "第18条、細目告示 第22条・第100条）");
         }
         tables.notes.push_back("隙間は利用者が測った値です。車高、キャンバー、ハンドルを切った"

@@ -3,6 +3,7 @@
 // digits, each field that cannot be read with what it takes); the inch-up finder for the
 // standard tyre.
 #include "model/compare.h"
+#include "model/finder.h"
 #include "tyre/alternatives.h"
 #include "tyre/geometry.h"
 #include "tyre/number_text.h"
@@ -145,36 +146,19 @@ val comparison(const val& input) {
     return result;
 }
 
-// The inch-up table a tyre shop shows: for the standard tyre's wheel and each of the next three
-// inches, the sizes of the grid nearest in diameter, from a little narrower than the standard
-// tyre to a good deal wider (a larger wheel takes a wider, lower tyre).
-constexpr int inchesUp = 3;
-constexpr int narrowerMm = 10, widerMm = 50;
-constexpr std::size_t sizesPerWheel = 5;
-
-val inchUpTable(const std::string& text) {
-    val result = val::object();
-    const tyre::Size standard = tyre::parseSize(text);
-    tyre::FinderOptions options;
-    const int width = static_cast<int>(standard.width_mm);
-    options.widths = {std::clamp(width - narrowerMm, tyre::gridNarrowest, tyre::gridWidest),
-                      std::clamp(width + widerMm, tyre::gridNarrowest, tyre::gridWidest)};
-    options.limit = sizesPerWheel;
-    result.set("standard", standard.normalised());
-    result.set("diameter", tyre::shortestText(tyre::geometryOf(standard).diameter_mm));
-    result.set("within", tyre::shortestText(options.within_percent));
+// {heading, wheels: [{wheel, table, none}]}: the inch-up table of the standard tyre.
+val inchUpValue(const std::string& text) {
+    const model::InchUp found = model::inchUp(text);
     val wheels = val::array();
-    for (int wheel = standard.wheel_inch; wheel <= standard.wheel_inch + inchesUp; ++wheel) {
-        if (wheel < tyre::gridSmallestWheel || wheel > tyre::gridLargestWheel) {
-            continue;
-        }
-        options.wheels = {wheel};
-        val found = val::object();
-        found.set("wheel", wheel);
-        found.set("table", web::tableValue(
-                               tyre::alternativesTable(tyre::findAlternatives(standard, options))));
-        wheels.call<void>("push", found);
+    for (const model::InchUp::Wheel& wheel : found.wheels) {
+        val each = val::object();
+        each.set("wheel", wheel.inch);
+        each.set("table", web::tableValue(wheel.table));
+        each.set("none", wheel.none);
+        wheels.call<void>("push", each);
     }
+    val result = val::object();
+    result.set("heading", found.heading);
     result.set("wheels", wheels);
     return result;
 }
@@ -187,7 +171,7 @@ val calculate(const val& input) {
 
 // {value: the inch-up table} or {error} when the standard tyre cannot be read.
 val findSizes(const std::string& text) {
-    return web::caught([&] { return inchUpTable(text); });
+    return web::caught([&] { return inchUpValue(text); });
 }
 
 } // namespace

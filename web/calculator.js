@@ -55,11 +55,10 @@
 /**
  * What the module's findSizes() gives for the standard tyre's text: the inch-up table.
  * @typedef {object} Found
- * @property {string} standard the size as compared, "195/65R15"
- * @property {string} diameter its outer diameter in mm
- * @property {string} within the tolerance of the diameter in percent
- * @property {{wheel: number, table: ReportTable}[]} wheels for the standard tyre's wheel and the
- *   next inches up, the sizes found, nearest first
+ * @property {string} heading the standard tyre, its diameter and what the sizes found meet
+ * @property {{wheel: number, table: ReportTable, none: string}[]} wheels for the standard
+ *   tyre's wheel and the next inches up, the sizes found, nearest first, under the wheel's
+ *   caption; `none` is said instead of an empty table
  */
 
 /**
@@ -428,20 +427,9 @@
       return;
     }
     const found = outcome.value;
-    const parts = [
-      paragraph(
-        `${found.standard}（外径 ${found.diameter} mm）と外径の差が ±${found.within}% 以内で、` +
-          "車検の速度計検査（2007年1月1日以降に製作された車）に適合するサイズ。寸法から探すので、販売されていないサイズも含みます。",
-      ),
-    ];
-    for (const { wheel, table } of found.wheels) {
-      table.caption = `${wheel} インチ`;
-      parts.push(
-        table.rows.length > 0
-          ? tableOf(table)
-          : paragraph(`${wheel} インチ: 条件に合うサイズはありません。`),
-      );
-    }
+    const parts = [paragraph(found.heading)];
+    for (const { table, none } of found.wheels)
+      parts.push(table.rows.length > 0 ? tableOf(table) : paragraph(none));
     finderBody.replaceChildren(...parts);
   }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tyre/alternatives.h"
+#include "tyre/report_tables.h"
+#include "tyre/size.h"
+
+#include <string>
+#include <vector>
+
+namespace tavrino::model {
+
+// What tavrino-cli says above the finder's list: the standard tyre, the condition, the order
+// and the grid, and what the needed load indices mean.
+std::string finderHeading(const tyre::Size& standard, const tyre::FinderOptions& options);
+
+// Said when the finder finds nothing.
+std::string nothingFound();
+
+// The inch-up table a tyre shop shows: for the standard tyre's wheel and each of the next three
+// inches, the sizes of the grid nearest in diameter.
+struct InchUp {
+    struct Wheel {
+        int inch = 0;
+        tyre::ReportTable table; // captioned "17 インチ"
+        std::string none; // "17 インチ: 条件に合うサイズはありません。" when it is empty
+    };
+    std::string heading; // the standard tyre, its diameter and the condition
+    std::vector<Wheel> wheels;
+};
+
+// Throws tyre::InputError when the text is no tyre size.
+InchUp inchUp(const std::string& standardText);
+
+} // namespace tavrino::model

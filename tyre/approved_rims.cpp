@@ -4,41 +4,64 @@ namespace tavrino::tyre {
 
 namespace {
 
+// Which tables a size is made to: the same numbers are other tyres as LT or C sizes.
+enum class Kind { Passenger, LightTruck, Commercial };
+
+Kind kindOf(const Size& size) {
+    if (size.commercial) {
+        return Kind::Commercial;
+    }
+    return size.lightTruck() ? Kind::LightTruck : Kind::Passenger;
+}
+
 struct PublishedRange {
+    Kind kind;
     int width_mm;
     int aspect_percent;
     int wheel_inch;
-    bool commercial; // a "C" size
     RimRange rims;
 };
+
+constexpr Kind passenger = Kind::Passenger, lightTruck = Kind::LightTruck, van = Kind::Commercial;
 
 // Approved rim widths published size by size, as we could read them:
 constexpr PublishedRange publishedRanges[] = {
     // JATMA Year Book: 245/40R19, standard rim 8½J, approved 8J to 9½J, as quoted in
     // https://ameblo.jp/3dcadcae/entry-12907403107.html
-    {245, 40, 19, false, {8.0, 9.5}},
+    {passenger, 245, 40, 19, {8.0, 9.5}},
     // 165/50R16, standard rim 5J, approved 4½J to 6J: 日比野オート「タイヤ標準リム幅、
     // 適用リム幅」, https://hibinoauto.com/blogs/kiji/hyojyn
-    {165, 50, 16, false, {4.5, 6.0}},
+    {passenger, 165, 50, 16, {4.5, 6.0}},
     // The Tire and Rim Association's range for 205/55R16, 5.5 to 7.5 inches, as quoted in
     // https://vehiclestire.com/what-size-rim-to-buy-for-tire-size-205-55r16-2/ and
     // https://wheelstire.com/?p=35409
-    {205, 55, 16, false, {5.5, 7.5}},
+    {passenger, 205, 55, 16, {5.5, 7.5}},
     // 205/60R15, measuring rim 6.0", rim width range 5.5" to 7.5": Tire Rack, "What is the
     // Rim Width Range for a Tire?",
     // https://tirerack.com/upgrade-garage/what-is-the-rim-width-range-for-a-tire
-    {205, 60, 15, false, {5.5, 7.5}},
+    {passenger, 205, 60, 15, {5.5, 7.5}},
     // 245/45R20, rim width range 7.5" to 9": America's Tire, "Measuring Rim/Wheel Width",
     // https://www.americastire.com/learn/measuring-rim-width
-    {245, 45, 20, false, {7.5, 9.0}},
+    {passenger, 245, 45, 20, {7.5, 9.0}},
     // 195/65R15: 5.5", 6.0", 6.5" and 7.0", tyresizecalculator.com, "Tire width for a wheel rim
     // size chart", http://www.tyresizecalculator.com/charts/tire-width-for-a-wheel-rim-size-chart
-    {195, 65, 15, false, {5.5, 7.0}},
+    {passenger, 195, 65, 15, {5.5, 7.0}},
     // The Hiace's sizes, 対応リム幅: 195/80R15 107/105 LT 5〜6.5, 215/65R16C 109/107 6〜7.5,
     // 215/60R17C 109/107 6〜7.5, https://hiace-sgl.net/maintenance/tires/
-    {195, 80, 15, false, {5.0, 6.5}},
-    {215, 65, 16, true, {6.0, 7.5}},
-    {215, 60, 17, true, {6.0, 7.5}},
+    {lightTruck, 195, 80, 15, {5.0, 6.5}},
+    {van, 215, 65, 16, {6.0, 7.5}},
+    {van, 215, 60, 17, {6.0, 7.5}},
+    // Toyo Tires, Open Country M/T, "Sizes & Specifications", approved rim width range,
+    // https://cdn.shopify.com/s/files/1/0790/9773/files/SIZES_AND_SPECIFICATIONS_-_Open_Country_MT.pdf
+    {lightTruck, 235, 85, 16, {6.0, 7.5}},
+    {lightTruck, 245, 75, 16, {6.5, 8.0}},
+    {lightTruck, 255, 85, 16, {6.5, 8.0}},
+    {lightTruck, 265, 75, 16, {7.0, 8.0}},
+    {lightTruck, 285, 75, 16, {7.5, 9.0}},
+    {lightTruck, 305, 70, 16, {8.0, 9.5}},
+    {lightTruck, 315, 75, 16, {8.0, 10.0}},
+    {lightTruck, 385, 70, 16, {10.0, 12.0}},
+    {lightTruck, 255, 75, 17, {6.5, 8.5}},
 };
 
 } // namespace
@@ -50,7 +73,7 @@ std::optional<ApprovedRims> approvedRims(const Size& size) {
     for (const PublishedRange& published : publishedRanges) {
         if (published.width_mm == size.width_mm &&
             published.aspect_percent == size.aspect_percent &&
-            published.wheel_inch == size.wheel_inch && published.commercial == size.commercial) {
+            published.wheel_inch == size.wheel_inch && published.kind == kindOf(size)) {
             return ApprovedRims{published.rims, RimRangeSource::Published};
         }
     }

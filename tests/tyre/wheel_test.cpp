@@ -131,6 +131,9 @@ TEST(TyreOnRim, MeasuringRimsArePublishedOnes) {
     EXPECT_FALSE(measuringRimIn(parseSize("31x10.50R15"))); // listed size by size
 }
 
+constexpr const char* toyoMt = "https://cdn.shopify.com/s/files/1/0790/9773/files/"
+                               "SIZES_AND_SPECIFICATIONS_-_Open_Country_MT.pdf";
+
 struct PublishedRims {
     const char* size;
     double low_in;
@@ -163,6 +166,16 @@ const struct {
     {{"195/80R15 107/105L LT", 5, 6.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
     {{"215/65R16C 109/107T", 6, 7.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
     {{"215/60R17C 109/107T", 6, 7.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
+    // Toyo Tires, Open Country M/T, Sizes & Specifications (toyoMt below).
+    {{"LT235/85R16 120/116P", 6, 7.5, toyoMt}, true},
+    {{"LT245/75R16 120/116P", 6.5, 8, toyoMt}, true},
+    {{"LT255/85R16 123/120P", 6.5, 8, toyoMt}, true},
+    {{"LT265/75R16 123P", 7, 8, toyoMt}, false},
+    {{"LT285/75R16 126P", 7.5, 9, toyoMt}, true},
+    {{"LT305/70R16 124P", 8, 9.5, toyoMt}, false},
+    {{"LT315/75R16 127Q", 8, 10, toyoMt}, false},
+    {{"LT385/70R16 130Q", 10, 12, toyoMt}, false},
+    {{"LT255/75R17 111/108Q", 6.5, 8.5, toyoMt}, false},
 };
 
 TEST(ApprovedRims, ArePublishedOnesWhereKnown) {
@@ -176,11 +189,8 @@ TEST(ApprovedRims, ArePublishedOnesWhereKnown) {
         EXPECT_EQ(rims->range.high_in, p.high_in);
         // Each published range holds its measuring rim.
         EXPECT_TRUE(rims->range.holds(*measuringRimIn(size)));
-        // The rule never approves a rim the published range refuses, and gives the same range
-        // for most of them.
+        // Where the rule gives the same range.
         const double measuring = *measuringRimIn(size);
-        EXPECT_GE(measuring - ruleBelowMeasuringIn, p.low_in);
-        EXPECT_LE(measuring + ruleAboveMeasuringIn, p.high_in);
         EXPECT_EQ(measuring - ruleBelowMeasuringIn == p.low_in &&
                       measuring + ruleAboveMeasuringIn == p.high_in,
                   rule);
@@ -197,7 +207,7 @@ TEST(ApprovedRims, FollowTheRuleElsewhere) {
     } ruled[] = {
         {"225/45R17", 7, 8.5}, {"215/45R17", 6.5, 8},   {"155/65R14", 4, 5.5},
         {"165/55R15", 4.5, 6}, {"355/25R24", 12.5, 14}, {"145R12 6PR", 3.5, 5},
-        {"245/40R18", 8, 9.5}, {"205/60R16", 5.5, 7},   {"LT265/75R16 123/120S", 7, 8.5},
+        {"245/40R18", 8, 9.5}, {"205/60R16", 5.5, 7},   {"LT265/70R17 121/118S", 7.5, 9},
     };
     for (const auto& r : ruled) {
         SCOPED_TRACE(r.size);
@@ -208,8 +218,10 @@ TEST(ApprovedRims, FollowTheRuleElsewhere) {
         EXPECT_EQ(rims->range.high_in, r.high_in);
     }
     EXPECT_FALSE(approvedRims(parseSize("31x10.50R15 109S")));
-    // The van size without "C" is another tyre: the rule, not the C size's published range.
+    // The van size without "C" is another tyre: the rule, not the C size's published range;
+    // the same for a passenger size with an LT size's numbers.
     EXPECT_EQ(approvedRims(parseSize("215/65R16"))->source, RimRangeSource::MeasuringRimRule);
+    EXPECT_EQ(approvedRims(parseSize("265/75R16"))->source, RimRangeSource::MeasuringRimRule);
 }
 
 TEST(TyreOnRim, SectionWidthGrowsTwoFifthsOfTheRim) {

@@ -464,7 +464,7 @@
 
   // The printed sheet is headed by the day it was printed.
   function datePrinted() {
-    printed.textContent = `${new Date().toLocaleDateString("ja-JP", { dateStyle: "long" })} 印刷`;
+    printed.textContent = new Date().toLocaleDateString("ja-JP", { dateStyle: "long" });
   }
 
   fillFromAddress();

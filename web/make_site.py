@@ -191,14 +191,15 @@ def render(source, name, **values):
 
 
 def palette_rules(palette):
-    """The calculator's colours as its stylesheet's custom properties, each scheme's its own."""
+    """The calculator's colours as its stylesheet's custom properties, each scheme's its own; paper
+    takes the light ones."""
 
     def properties(scheme):
         return ";".join(f"--{name}:{value}" for name, value in palette[scheme].items())
 
     return (
         f":root{{{properties('light')}}}\n"
-        f"@media (prefers-color-scheme: dark){{:root{{{properties('dark')}}}}}\n"
+        f"@media screen and (prefers-color-scheme: dark){{:root{{{properties('dark')}}}}}\n"
     )
 
 

@@ -16,6 +16,7 @@ import {
   serve,
 } from "./browser.mjs";
 import { describeLayout } from "./layout_suite.mjs";
+import { describePrint } from "./print_suite.mjs";
 import { describeWheels } from "./wheels_suite.mjs";
 
 const cli =
@@ -406,6 +407,8 @@ describe("the calculator", { concurrency: true }, () => {
       browser = await launch();
     });
     after(async () => browser?.close());
+
+    describePrint(() => ({ browser, server }));
 
     it("can be typed into before its module is ready, and computes once it is", async () => {
       const page = await browser.newPage();

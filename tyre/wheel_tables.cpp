@@ -146,6 +146,20 @@ WheelTables wheelTables(const WheelChange& change) {
         tables.notes.push_back("隙間は利用者が測った値です。車高、キャンバー、ハンドルを切った"
                                "ときの位置では変わります");
     }
+    // Each row of the answers, its cells spaced, after what the picture is.
+    tables.summary = "ホイールとタイヤの断面";
+    const auto tell = [&](const ReportTable& table) {
+        for (const TableRow& row : table.rows) {
+            tables.summary += "、";
+            for (std::size_t cell = 0; cell < row.size(); ++cell) {
+                tables.summary += (cell > 0 ? " " : "") + row[cell];
+            }
+        }
+    };
+    tell(tables.movement);
+    if (tables.protrusion) {
+        tell(*tables.protrusion);
+    }
     return tables;
 }
 

@@ -15,6 +15,9 @@ struct WheelTables {
     ReportTable movement;                  // how far each face moves, and which way
     std::optional<ReportTable> protrusion; // against the fender line, when a gap was measured
     std::vector<std::string> notes;        // the rule's conditions and what the figures assume
+    // What a drawing of the change shows, in words: "ホイールとタイヤの断面、" and the rows of
+    // the movement and the protrusion, for a picture's title.
+    std::string summary;
 };
 
 WheelTables wheelTables(const WheelChange& change);

@@ -388,10 +388,7 @@
     }
     const { tables, warnings, notes, drawing } = result.wheels;
     const answers = [tables.movement, ...(tables.protrusion ? [tables.protrusion] : [])];
-    const said = answers.flatMap((table) => table.rows.map((row) => row.join(" ")));
-    wheelDrawing.replaceChildren(
-      drawWheels(drawing, ["ホイールとタイヤの断面", ...said].join("、")),
-    );
+    wheelDrawing.replaceChildren(drawWheels(drawing, drawing.title));
     // Where the faces move and the fender's verdict stay in view; the wheels' own measures and
     // what the figures assume open on request.
     /** @type {HTMLElement[]} */

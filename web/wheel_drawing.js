@@ -19,6 +19,7 @@
  * @property {MountedSection} standard
  * @property {MountedSection} comparison
  * @property {number} [fender_mm] the fender line outward of the hub face, when measured
+ * @property {string} title what the drawing shows, in words
  */
 
 // eslint-disable-next-line no-unused-vars

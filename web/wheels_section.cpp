@@ -33,6 +33,7 @@ val wheelsValue(const model::Wheels& wheels, const tyre::Size& standard,
         shown.set("protrusion", tableValue(*wheels.tables.protrusion));
     }
     val drawing = val::object();
+    drawing.set("title", wheels.tables.summary);
     drawing.set("standard", sectionValue(standard, wheels.standard_wheel));
     drawing.set("comparison", sectionValue(comparison, wheels.comparison_wheel));
     if (wheels.change.protrusion) {

@@ -5,14 +5,15 @@
 namespace tavrino::calc {
 
 std::string_view fieldName(Field field) {
-    return fieldNames[static_cast<std::size_t>(field)];
+    return rowOf(field).control;
 }
 
 std::optional<Field> fieldNamed(std::string_view name) {
-    const auto found = std::find(fieldNames.begin(), fieldNames.end(), name);
-    if (found == fieldNames.end())
-        return std::nullopt;
-    return static_cast<Field>(found - fieldNames.begin());
+    for (const FieldRow& row : fieldTable) {
+        if (row.control == name)
+            return row.field;
+    }
+    return std::nullopt;
 }
 
 std::string_view colourName(Colour colour) {

@@ -10,6 +10,8 @@
 
 namespace tavrino::cli {
 
+using calc::Field;
+
 namespace {
 
 // A caption of the window, so that the report's lines read as the window's rows.
@@ -44,10 +46,10 @@ void printReport(const Comparison& comparison, const model::Result& result, std:
             throw BadTyre(why + "ウィンドウの一覧にないので、--speed、--distance、--litres "
                                 "は使えません（--details で比較できます）");
         }
-        out << diameterRow("Label1", comparison.standard) << result.figures.standard_diameter
+        out << diameterRow("Label1", comparison.standard) << result.figures[Field::standardDiameter]
             << '\n'
-            << diameterRow("Label2", comparison.comparison) << result.figures.comparison_diameter
-            << '\n'
+            << diameterRow("Label2", comparison.comparison)
+            << result.figures[Field::comparisonDiameter] << '\n'
             << "（" << why << "ウィンドウの一覧にないので、ウィンドウの比較の行はありません）\n";
         return;
     }
@@ -66,15 +68,16 @@ void printReport(const Comparison& comparison, const model::Result& result, std:
                caption("Label12") + " ";
     };
     const std::string refuelled = caption("Label14") + " " + comparison.litres + caption("Label17");
-    line(figures.standard_diameter, diameterRow("Label1", comparison.standard), "");
-    line(figures.comparison_diameter, diameterRow("Label2", comparison.comparison), "");
-    line(figures.size_message, caption("Label13") + " ", "");
+    line(figures[Field::standardDiameter], diameterRow("Label1", comparison.standard), "");
+    line(figures[Field::comparisonDiameter], diameterRow("Label2", comparison.comparison), "");
+    line(figures[Field::sizeMessage], caption("Label13") + " ", "");
     if (!comparison.speed.empty())
-        line(figures.actual_speed, meterRow("Label9", comparison.speed), "");
+        line(figures[Field::actualSpeed], meterRow("Label9", comparison.speed), "");
     if (!comparison.distance.empty())
-        line(figures.actual_distance, meterRow("Label10", comparison.distance), "");
-    if (!figures.fuel_economy.empty()) {
-        line(figures.fuel_economy, refuelled + "  " + caption("Label16") + " ", caption("Label18"));
+        line(figures[Field::actualDistance], meterRow("Label10", comparison.distance), "");
+    if (!figures[Field::fuelEconomy].empty()) {
+        line(figures[Field::fuelEconomy], refuelled + "  " + caption("Label16") + " ",
+             caption("Label18"));
     } else if (!comparison.litres.empty() && !failure) {
         // The fuel economy divides the actual distance, which only a trip-meter reading gives.
         out << refuelled << "  燃費は計算できません（--distance の距離がありません）\n";

@@ -11,8 +11,18 @@ namespace tavrino::design {
 namespace {
 
 using calc::Field;
+using calc::fieldCount;
 
-constexpr std::array actualValues = {Field::actualSpeed, Field::actualDistance, Field::fuelEconomy};
+// The fields told after a pass, in calc::fieldTable's order of telling.
+consteval auto toldFields() {
+    constexpr std::size_t count = fieldCount - calc::rowsWith(&calc::FieldRow::told, 0);
+    std::array<Field, count> fields{};
+    for (const calc::FieldRow& row : calc::fieldTable) {
+        if (row.told > 0)
+            fields[row.told - 1] = row.field;
+    }
+    return fields;
+}
 
 // A text is told whole up to this many bytes. A longer one (a reading pasted as a megabyte,
 // which the pass writes back as it stands when the tyres are the same) is told by its two ends,
@@ -38,14 +48,18 @@ std::string Announcements::after(const calc::HeldFieldSet::Shown& shown,
         news += (first ? "" : "、") + item;
         first = false;
     };
-    if (shown.messageWritten)
-        tell(told(controls.text(Field::sizeMessage)));
-    for (const Field value : actualValues) {
+    for (const Field field : toldFields()) {
+        const std::string text = controls.text(field);
+        if (field == Field::sizeMessage) {
+            // The sentence speaks for itself, and again whenever a pass writes it.
+            if (shown.messageWritten)
+                tell(told(text));
+            continue;
+        }
         const bool changed =
-            std::find(shown.changed.begin(), shown.changed.end(), value) != shown.changed.end();
-        const std::string text = controls.text(value);
+            std::find(shown.changed.begin(), shown.changed.end(), field) != shown.changed.end();
         if (changed && !text.empty())
-            tell(spokenName(designOf(calc::fieldName(value))) + ' ' + told(text));
+            tell(spokenName(designOf(calc::fieldName(field))) + ' ' + told(text));
     }
     if (news.empty() || news == last_)
         return {};

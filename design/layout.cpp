@@ -1,5 +1,7 @@
 #include "design/layout.h"
 
+#include "calc/field_set.h"
+
 #include <algorithm>
 
 namespace tavrino::design {
@@ -68,56 +70,52 @@ constexpr ControlDesign layout[] = {
     // Edits, lists and the button, in creation order.
     {.name = "Edit1", .kind = Edit, .left = 72, .top = 19, .width = 41, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 0,
-     .namedBy = {"Label1", "Label3"}, .description = "標準タイヤの幅をミリメートルで入力"},
+     .description = "標準タイヤの幅をミリメートルで入力"},
     {.name = "Edit2", .kind = Edit, .left = 72, .top = 51, .width = 41, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 3,
-     .namedBy = {"Label2", "Label3"}, .description = "比較タイヤの幅をミリメートルで入力"},
+     .description = "比較タイヤの幅をミリメートルで入力"},
     {.name = "ComboBox1", .kind = List, .left = 136, .top = 19, .width = 49, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 1,
-     .namedBy = {"Label1", "Label4"},
      .description = "標準タイヤの偏平率をパーセントで選択"},
     {.name = "ComboBox2", .kind = List, .left = 136, .top = 51, .width = 49, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 4,
-     .namedBy = {"Label2", "Label4"},
      .description = "比較タイヤの偏平率をパーセントで選択"},
     {.name = "ComboBox3", .kind = List, .left = 208, .top = 19, .width = 49, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 2,
-     .namedBy = {"Label1", "Label5"},
      .description = "標準タイヤのホイールサイズをインチで選択"},
     {.name = "ComboBox4", .kind = List, .left = 208, .top = 51, .width = 49, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 5,
-     .namedBy = {"Label2", "Label5"},
      .description = "比較タイヤのホイールサイズをインチで選択"},
     {.name = "Edit3", .kind = Edit, .left = 296, .top = 19, .width = 57, .height = 24,
      .background = ScrollBar, .fontPixels = 16, .readOnly = true, .tabOrder = 6,
-     .namedBy = {"Label1", "Label7"}, .description = "標準タイヤの外径（ミリメートル）、計算結果"},
+     .description = "標準タイヤの外径（ミリメートル）、計算結果"},
     {.name = "Edit4", .kind = Edit, .left = 296, .top = 51, .width = 57, .height = 24,
      .background = ScrollBar, .fontPixels = 16, .readOnly = true, .tabOrder = 7,
-     .namedBy = {"Label2", "Label7"}, .description = "比較タイヤの外径（ミリメートル）、計算結果"},
+     .description = "比較タイヤの外径（ミリメートル）、計算結果"},
     {.name = "Edit6", .kind = Edit, .left = 176, .top = 89, .width = 145, .height = 12,
-     .background = Menu, .tabOrder = 8, .border = false, .namedBy = {"Label13"},
+     .background = Menu, .tabOrder = 8, .border = false,
      .description = "比較タイヤが標準タイヤより何パーセント大きいか小さいか、計算結果"},
     {.name = "Edit8", .kind = Edit, .left = 88, .top = 131, .width = 49, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 9,
-     .namedBy = {"Label11", "Label9"}, .description = "スピードメーターの時速を入力"},
+     .description = "スピードメーターの時速を入力"},
     {.name = "Edit10", .kind = Edit, .left = 88, .top = 163, .width = 49, .height = 24,
      .background = ScrollBar, .fontPixels = 16, .readOnly = true, .tabOrder = 10,
-     .namedBy = {"Label12", "Label9"}, .description = "比較タイヤでの実際の時速、計算結果"},
+     .description = "比較タイヤでの実際の時速、計算結果"},
     {.name = "Edit13", .kind = Edit, .left = 152, .top = 131, .width = 57, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 11,
-     .namedBy = {"Label11", "Label10"}, .description = "トリップメーターの距離を入力"},
+     .description = "トリップメーターの距離を入力"},
     {.name = "Edit15", .kind = Edit, .left = 152, .top = 163, .width = 57, .height = 24,
      .background = ScrollBar, .fontPixels = 16, .readOnly = true, .tabOrder = 12,
-     .namedBy = {"Label12", "Label10"}, .description = "比較タイヤでの実際の距離、計算結果"},
+     .description = "比較タイヤでの実際の距離、計算結果"},
     {.name = "Button1", .kind = Button, .left = 232, .top = 192, .width = 121, .height = 25,
      .caption = "免責次項読んでね", .tabStop = true, .tabOrder = 14,
      .description = "免責事項を表示"},
     {.name = "Edit5", .kind = Edit, .left = 232, .top = 139, .width = 57, .height = 24,
      .background = Window, .fontPixels = 16, .tabStop = true, .tabOrder = 13,
-     .namedBy = {"Label14", "Label17"}, .description = "給油量をリットルで入力"},
+     .description = "給油量をリットルで入力"},
     {.name = "Edit7", .kind = Edit, .left = 296, .top = 139, .width = 57, .height = 24,
      .background = ScrollBar, .fontPixels = 16, .readOnly = true, .tabOrder = 16,
-     .namedBy = {"Label16", "Label18"}, .description = "燃費（キロメートル毎リットル）、計算結果"},
+     .description = "燃費（キロメートル毎リットル）、計算結果"},
     // The disclaimer panel, created last so that it covers the calculator when shown.
     {.name = "Panel1", .kind = Panel, .left = panelLeftAtDesign, .top = 0, .width = 369,
      .height = 217, .background = Menu, .tabOrder = 15, .accessibleName = "免責事項",
@@ -142,9 +140,14 @@ const ControlDesign& designOf(std::string_view name) {
                          [&](const ControlDesign& control) { return control.name == name; });
 }
 
+std::array<std::string_view, 2> captionsOf(const ControlDesign& design) {
+    const auto field = calc::fieldNamed(design.name);
+    return field ? calc::rowOf(*field).captions : std::array<std::string_view, 2>{};
+}
+
 std::string spokenName(const ControlDesign& design) {
     std::string name;
-    for (std::string_view label : design.namedBy) {
+    for (std::string_view label : captionsOf(design)) {
         if (!label.empty())
             name += (name.empty() ? "" : " ") + std::string(designOf(label).caption);
     }

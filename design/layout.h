@@ -30,9 +30,8 @@ struct ControlDesign {
     int tabOrder = -1;  // within the parent; -1 for labels and bevels
     bool border = true; // edits
     BevelShape shape = BevelShape::Box;
-    // What a screen reader announces: the captions of these labels, joined by a space, or
-    // else the control's own caption, or else accessibleName.
-    std::array<std::string_view, 2> namedBy = {};
+    // What a screen reader announces when the control is no field (a field is named by its
+    // captions, calc::fieldTable): its own caption, or else this.
     std::string_view accessibleName = {};
     std::string_view description = {}; // the control's role, in Japanese
 };
@@ -43,6 +42,9 @@ std::span<const ControlDesign> mainWindowLayout();
 
 // The control of that name; the name is one of the layout's.
 const ControlDesign& designOf(std::string_view name);
+
+// The labels that name a field's control (calc::fieldTable's captions); none for another control.
+std::array<std::string_view, 2> captionsOf(const ControlDesign& design);
 
 // What a screen reader calls the control: its row and column captions ("標準タイヤ タイヤ幅"),
 // else its caption, else its accessible name.

@@ -119,7 +119,7 @@ std::string control(const ControlDesign& design) {
         return "," + quoted(key) + ":" + (value ? "true" : "false");
     };
     std::string namedBy = "[";
-    for (std::string_view label : design.namedBy) {
+    for (std::string_view label : captionsOf(design)) {
         if (!label.empty()) {
             namedBy += (namedBy.size() > 1 ? "," : "") + quoted(label);
         }

@@ -55,10 +55,7 @@ WindowPass windowPass(const tyre::Size& standard, const tyre::Size& comparison,
     } catch (const numtext::Exception&) {
         pass.error = std::current_exception();
     }
-    pass.figures = {fields.text(Field::standardDiameter), fields.text(Field::comparisonDiameter),
-                    fields.text(Field::sizeMessage),      fields.messageColour(),
-                    fields.text(Field::actualSpeed),      fields.text(Field::actualDistance),
-                    fields.text(Field::fuelEconomy)};
+    pass.figures = Figures(fields);
     return pass;
 }
 
@@ -135,6 +132,12 @@ void addWheels(const Request& request, Result& result) {
 }
 
 } // namespace
+
+Figures::Figures(const calc::MemoryFieldSet& fields) : colour_(fields.messageColour()) {
+    for (const Field output : calc::outputFields) {
+        texts_[static_cast<std::size_t>(output)] = fields.text(output);
+    }
+}
 
 const InputError* Result::errorOf(Input input) const {
     const auto found = std::find_if(errors.begin(), errors.end(),

@@ -116,10 +116,7 @@ Figures comparisonFigures(const std::string& standardDiameter,
     fields.set(Field::tripMeter, distance.text);
     fields.set(Field::litres, litres.text);
     calc::UpdateComparison(fields);
-    return {fields.text(Field::standardDiameter), fields.text(Field::comparisonDiameter),
-            fields.text(Field::sizeMessage),      fields.messageColour(),
-            fields.text(Field::actualSpeed),      fields.text(Field::actualDistance),
-            fields.text(Field::fuelEconomy)};
+    return Figures(fields);
 }
 
 } // namespace tavrino::model

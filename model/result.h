@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/field_set.h"
+#include "calc/memory_field_set.h"
 #include "model/input.h"
 #include "tyre/report.h"
 #include "tyre/report_tables.h"
@@ -8,6 +9,7 @@
 #include "tyre/wheel_change.h"
 #include "tyre/wheel_tables.h"
 
+#include <array>
 #include <exception>
 #include <optional>
 #include <string>
@@ -15,15 +17,23 @@
 
 namespace tavrino::model {
 
-// The calculator's figures as the window writes them, "" where it writes nothing.
-struct Figures {
-    std::string standard_diameter; // mm, "634.5"
-    std::string comparison_diameter;
-    std::string size_message; // "約 0.41%　小さいです"
-    calc::Colour size_colour = calc::Colour::clWindowText;
-    std::string actual_speed;    // km/h behind the speedometer's reading
-    std::string actual_distance; // km behind the trip meter's reading
-    std::string fuel_economy;    // km/L
+// The calculator's figures as the window writes them, "" where it writes nothing: the texts of
+// the output fields of calc::fieldTable.
+class Figures {
+public:
+    Figures() = default;
+    // The outputs of a field set a pass has run over.
+    explicit Figures(const calc::MemoryFieldSet& fields);
+
+    const std::string& operator[](calc::Field output) const {
+        return texts_[static_cast<std::size_t>(output)];
+    }
+    // The size message's colour: the comparison tyre larger, smaller or the same.
+    calc::Colour sizeColour() const { return colour_; }
+
+private:
+    std::array<std::string, calc::fieldCount> texts_; // by field; the inputs' stay empty
+    calc::Colour colour_ = calc::Colour::clWindowText;
 };
 
 // The window's own pass over the request's texts, for sizes its lists hold: the first error

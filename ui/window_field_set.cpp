@@ -9,7 +9,7 @@ namespace tavrino::ui {
 
 WindowFieldSet::WindowFieldSet(QWidget& window) {
     for (std::size_t i = 0; i < calc::fieldCount; ++i) {
-        const std::string_view name = calc::fieldNames[i];
+        const std::string_view name = calc::fieldName(static_cast<calc::Field>(i));
         controls_[i] = window.findChild<QWidget*>(
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         Q_ASSERT(controls_[i] != nullptr);

@@ -23,19 +23,24 @@ namespace {
 using namespace tavrino;
 using emscripten::val;
 
+// A window field's name on the page (calc::fieldTable).
+std::string pageKeyOf(calc::Field field) {
+    return std::string(calc::rowOf(field).pageKey);
+}
+
 // The page's name of each input: the query key, the form's field and its message's place.
-const char* keyOf(model::Input input) {
+std::string keyOf(model::Input input) {
     switch (input) {
     case model::Input::standard:
         return "std";
     case model::Input::comparison:
         return "cmp";
     case model::Input::speed:
-        return "speed";
+        return pageKeyOf(calc::Field::speedometer);
     case model::Input::distance:
-        return "dist";
+        return pageKeyOf(calc::Field::tripMeter);
     case model::Input::litres:
-        return "litres";
+        return pageKeyOf(calc::Field::litres);
     case model::Input::wheel:
         return "wheel";
     case model::Input::newWheel:
@@ -52,7 +57,7 @@ const char* keyOf(model::Input input) {
     return "";
 }
 
-std::string textOf(const val& input, const char* key) {
+std::string textOf(const val& input, const std::string& key) {
     const val value = input[key];
     return value.isString() ? value.as<std::string>() : std::string();
 }
@@ -103,9 +108,9 @@ val comparison(const val& input) {
     model::Request request;
     request.standard = givenText(input, "std");
     request.comparison = givenText(input, "cmp");
-    request.speed = textOf(input, "speed");
-    request.distance = textOf(input, "dist");
-    request.litres = textOf(input, "litres");
+    request.speed = textOf(input, pageKeyOf(calc::Field::speedometer));
+    request.distance = textOf(input, pageKeyOf(calc::Field::tripMeter));
+    request.litres = textOf(input, pageKeyOf(calc::Field::litres));
     request.wheel = givenText(input, "wheel");
     request.new_wheel = givenText(input, "newwheel");
     request.clearance = givenText(input, "clearance");
@@ -114,14 +119,11 @@ val comparison(const val& input) {
 
     val result = val::object();
     const model::Figures& figures = compared.figures;
-    result.set("std_diameter", figures.standard_diameter);
-    result.set("cmp_diameter", figures.comparison_diameter);
-    result.set("difference", figures.size_message);
-    result.set("actual_speed", figures.actual_speed);
-    result.set("actual_distance", figures.actual_distance);
-    result.set("economy", figures.fuel_economy);
+    for (const calc::Field output : calc::outputFields) {
+        result.set(std::string(calc::rowOf(output).pageKey), figures[output]);
+    }
     // How the size message reads: the comparison tyre larger, smaller or the same.
-    const calc::Colour colour = figures.size_colour;
+    const calc::Colour colour = figures.sizeColour();
     result.set("tone", std::string(colour == calc::Colour::clBlue  ? "larger"
                                    : colour == calc::Colour::clRed ? "smaller"
                                                                    : "same"));
@@ -138,8 +140,9 @@ val comparison(const val& input) {
     val errors = val::object();
     for (const model::InputError& error : compared.errors) {
         // The first error of a field is the one to mend first.
-        if (!errors.hasOwnProperty(keyOf(error.input))) {
-            errors.set(keyOf(error.input), error.message);
+        const std::string key = keyOf(error.input);
+        if (!errors.hasOwnProperty(key.c_str())) {
+            errors.set(key, error.message);
         }
     }
     result.set("errors", errors);

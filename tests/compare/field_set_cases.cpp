@@ -54,7 +54,7 @@ public:
         nlohmann::ordered_json set = nlohmann::ordered_json::object();
         auto add = [&](Field field, double presence, const std::string& text) {
             if (options_.everyField || chance(presence))
-                set[std::string(tavrino::calc::fieldNames[static_cast<std::size_t>(field)])] = text;
+                set[std::string(tavrino::calc::fieldName(field))] = text;
         };
         add(Field::standardWidth, 0.95, width());
         add(Field::standardAspectRatio, 1, listItem(tavrino::calc::aspectRatioItems));

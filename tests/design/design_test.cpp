@@ -16,7 +16,8 @@ namespace {
 using enum calc::Field;
 
 TEST(Layout, EveryFieldIsAControlOfItsKind) {
-    for (const std::string_view name : calc::fieldNames) {
+    for (const calc::FieldRow& row : calc::fieldTable) {
+        const std::string_view name = row.control;
         const ControlDesign& control = designOf(name);
         const auto field = *calc::fieldNamed(name);
         EXPECT_EQ(control.kind, calc::listOf(field) ? ControlKind::List : ControlKind::Edit)

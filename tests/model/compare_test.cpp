@@ -36,10 +36,7 @@ Figures windowFigures(const tyre::Size& standard, const tyre::Size& comparison,
     fields.set(Field::tripMeter, distance);
     fields.set(Field::litres, litres);
     calc::Recalculate(fields);
-    return {fields.text(Field::standardDiameter), fields.text(Field::comparisonDiameter),
-            fields.text(Field::sizeMessage),      fields.messageColour(),
-            fields.text(Field::actualSpeed),      fields.text(Field::actualDistance),
-            fields.text(Field::fuelEconomy)};
+    return Figures(fields);
 }
 
 Request readings(std::optional<std::string> standard, std::optional<std::string> comparison,
@@ -54,13 +51,10 @@ Request readings(std::optional<std::string> standard, std::optional<std::string>
 }
 
 void expectSame(const Figures& shown, const Figures& window) {
-    EXPECT_EQ(shown.standard_diameter, window.standard_diameter);
-    EXPECT_EQ(shown.comparison_diameter, window.comparison_diameter);
-    EXPECT_EQ(shown.size_message, window.size_message);
-    EXPECT_EQ(shown.size_colour, window.size_colour);
-    EXPECT_EQ(shown.actual_speed, window.actual_speed);
-    EXPECT_EQ(shown.actual_distance, window.actual_distance);
-    EXPECT_EQ(shown.fuel_economy, window.fuel_economy);
+    for (const calc::Field output : calc::outputFields) {
+        EXPECT_EQ(shown[output], window[output]) << calc::fieldName(output);
+    }
+    EXPECT_EQ(shown.sizeColour(), window.sizeColour());
 }
 
 // Every size tyre/ reads that the window's lists hold, against two others: the model's
@@ -96,11 +90,32 @@ TEST_F(ModelTest, FiguresAreTheWindowsForEverySizeItsListsHold) {
     EXPECT_GT(compared, 10000);
 }
 
+// The figures a case expects, as the window would show them.
+struct Shown {
+    const char* standard_diameter;
+    const char* comparison_diameter;
+    const char* size_message;
+    calc::Colour size_colour;
+    const char* actual_speed;
+    const char* actual_distance;
+    const char* fuel_economy;
+};
+
+void expectShown(const Figures& figures, const Shown& shown) {
+    EXPECT_EQ(figures[Field::standardDiameter], shown.standard_diameter);
+    EXPECT_EQ(figures[Field::comparisonDiameter], shown.comparison_diameter);
+    EXPECT_EQ(figures[Field::sizeMessage], shown.size_message);
+    EXPECT_EQ(figures.sizeColour(), shown.size_colour);
+    EXPECT_EQ(figures[Field::actualSpeed], shown.actual_speed);
+    EXPECT_EQ(figures[Field::actualDistance], shown.actual_distance);
+    EXPECT_EQ(figures[Field::fuelEconomy], shown.fuel_economy);
+}
+
 struct Outside {
     const char* standard;
     const char* comparison;
     const char* why;
-    Figures figures;
+    Shown figures;
 };
 
 // Sizes the lists cannot hold still get every figure, by the same rules on tyre/'s diameters.
@@ -125,7 +140,7 @@ TEST_F(ModelTest, FiguresExtendToSizesTheListsCannotHold) {
         EXPECT_TRUE(result.errors.empty());
         EXPECT_FALSE(result.window);
         EXPECT_EQ(result.outside, c.why);
-        expectSame(result.figures, c.figures);
+        expectShown(result.figures, c.figures);
         EXPECT_TRUE(result.report);
     }
 }
@@ -206,9 +221,9 @@ TEST_F(ModelTest, EachReadingHasItsOwnError) {
             EXPECT_EQ(messages[i].first, c.errors[i].first);
             EXPECT_EQ(messages[i].second.rfind(c.errors[i].second, 0), 0u) << messages[i].second;
         }
-        EXPECT_EQ(result.figures.actual_speed, c.actual_speed);
-        EXPECT_EQ(result.figures.actual_distance, c.actual_distance);
-        EXPECT_EQ(result.figures.fuel_economy, c.economy);
+        EXPECT_EQ(result.figures[Field::actualSpeed], c.actual_speed);
+        EXPECT_EQ(result.figures[Field::actualDistance], c.actual_distance);
+        EXPECT_EQ(result.figures[Field::fuelEconomy], c.economy);
     }
 }
 
@@ -216,9 +231,9 @@ TEST_F(ModelTest, EachReadingHasItsOwnError) {
 TEST_F(ModelTest, TheWindowPassEndsAtItsFirstError) {
     const Result result = compare(readings("195/65R15", "205/55R16", "abc", "1000", "40"));
     ASSERT_TRUE(result.window);
-    EXPECT_EQ(result.window->figures.standard_diameter, "634.5");
-    EXPECT_EQ(result.window->figures.actual_distance, "");
-    EXPECT_EQ(result.window->figures.size_message, "");
+    EXPECT_EQ(result.window->figures[Field::standardDiameter], "634.5");
+    EXPECT_EQ(result.window->figures[Field::actualDistance], "");
+    EXPECT_EQ(result.window->figures[Field::sizeMessage], "");
     ASSERT_TRUE(result.window->error);
     EXPECT_THROW(std::rethrow_exception(result.window->error), numtext::EVariantTypeCastError);
 }

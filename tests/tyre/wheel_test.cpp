@@ -123,6 +123,18 @@ TEST(TyreOnRim, MeasuringRimsArePublishedOnes) {
         {"165/50R16", 5},
         // https://vehiclestire.com/what-size-rim-to-buy-for-tire-size-205-55r16-2/
         {"205/55R16", 6.5},
+        // The middle of Toyo's approved range, its measuring rim: Open Country M/T, Sizes &
+        // Specifications, https://cdn.shopify.com/s/files/1/0790/9773/files/
+        // SIZES_AND_SPECIFICATIONS_-_Open_Country_MT.pdf (LT385/70R16's 11.0 the rule puts at
+        // 11.5)
+        {"LT235/85R16", 6.5},
+        {"LT245/75R16", 7},
+        {"LT255/85R16", 7},
+        {"LT265/75R16", 7.5},
+        {"LT285/75R16", 8},
+        {"LT305/70R16", 9},
+        {"LT315/75R16", 8.5},
+        {"LT255/75R17", 7},
     };
     for (const auto& [size, rim] : published) {
         SCOPED_TRACE(size);

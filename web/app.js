@@ -114,8 +114,9 @@
     table.createCaption().textContent = caption;
     const headRow = table.createTHead().insertRow();
     for (const text of head) {
-      const cell = document.createElement("th");
-      cell.scope = "col";
+      // Above the column of row headings the corner heads nothing: an empty cell.
+      const cell = document.createElement(text === "" ? "td" : "th");
+      if (text !== "") cell.scope = "col";
       cell.textContent = text;
       headRow.append(cell);
     }

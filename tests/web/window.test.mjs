@@ -4,7 +4,8 @@
 // reload without network, the font and the phone layout.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -28,6 +29,10 @@ const fieldSetCases =
 const artefacts =
   process.env.TAVRINO_TEST_ARTEFACTS ?? new URL("../../build/web-test/", import.meta.url).pathname;
 const outputs = ["Edit3", "Edit4", "Edit6", "Edit10", "Edit15", "Edit7"];
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
+  "utf8",
+);
 // The sizes of the worked example: 195/65R15 against 205/55R16.
 const workedSizes = {
   Edit1: "195",
@@ -489,6 +494,35 @@ describe("the window's page", { concurrency: true }, () => {
       browser = await launch();
     });
     after(async () => browser?.close());
+
+    it("has no axe-core violation but the designed colour of the size message", async () => {
+      // The window's colours are its design: the size message's red and blue on the window's
+      // grey are what the desktop window shows.
+      const page = await openPage(browser, windowPage);
+      await typeWorkedExample(page);
+      const states = {
+        typed: () => {},
+        "with 詳細 and the disclaimer open": () => {
+          document.getElementById("Details").open = true;
+          document.getElementById("Button1").click();
+        },
+      };
+      const found = [];
+      for (const [state, prepare] of Object.entries(states)) {
+        await page.evaluate(prepare);
+        const violations = await page.evaluate(async (source) => {
+          (0, eval)(source);
+          return (await window.axe.run(document, { resultTypes: ["violations"] })).violations.map(
+            (violation) =>
+              `${violation.id}: ${violation.nodes.map((node) => node.target).join(", ")}`,
+          );
+        }, axeSource);
+        found.push(...violations.map((violation) => `${state}: ${violation}`));
+      }
+      // With the disclaimer open the panel covers the size message.
+      assert.deepEqual(found, ["typed: color-contrast: #Edit6"]);
+      await page.close();
+    });
 
     describe("the module", () => {
       it("keeps 詳細 hidden until the module is ready, having nothing to show before", async () => {

@@ -42,16 +42,28 @@ Json prefixJson(tyre::SizePrefix prefix) {
     return nullptr;
 }
 
+// The letters between the series and the wheel as printed: "R", "ZR", "HR", "RF", "ZRF".
+std::string constructionText(const tyre::Size& size) {
+    return (size.speed_in_size ? std::string(1, *size.speed_in_size) : "") +
+           (size.zr ? "ZR" : "R") + (size.run_flat_construction ? "F" : "");
+}
+
 Json tyreJson(const tyre::TyreFacts& facts) {
     const tyre::Size& size = facts.size;
     const tyre::Geometry& geometry = facts.geometry;
     Json json = {{"size", size.normalised()},
                  {"form", formName(size.form)},
-                 {"construction", size.zr ? "ZR" : "R"},
+                 {"construction", constructionText(size)},
                  {"prefix", prefixJson(size.prefix)},
                  {"light_truck", size.lightTruck()},
                  {"commercial", size.commercial},
                  {"extra_load", size.extra_load},
+                 {"mud_snow", size.mud_snow},
+                 {"studless", size.studless},
+                 {"tube", size.tube ? Json(*size.tube == tyre::TubeMarking::Tubeless ? "TL" : "TT")
+                                    : Json(nullptr)},
+                 {"run_flat", size.run_flat || size.run_flat_construction},
+                 {"run_flat_marking", size.run_flat ? Json(*size.run_flat) : Json(nullptr)},
                  {"width_mm", measure(size.width_mm)},
                  {"aspect_percent", size.aspect_percent},
                  {"wheel_inch", size.wheel_inch}};

@@ -89,6 +89,34 @@ ReportTable loadTable(const LoadPressure& loads) {
                  loads.comparison_needs_kpa)}};
 }
 
+// The sidewall's markings beyond the size, in words: "M+S・チューブレス・ランフラット（RFT）".
+std::string markingsText(const Size& size) {
+    std::vector<std::string> words;
+    if (size.mud_snow) {
+        words.push_back("M+S");
+    }
+    if (size.studless) {
+        words.push_back("スタッドレス");
+    }
+    if (size.tube) {
+        words.push_back(*size.tube == TubeMarking::Tubeless ? "チューブレス" : "チューブタイプ");
+    }
+    if (size.run_flat || size.run_flat_construction) {
+        words.push_back(size.run_flat && *size.run_flat != "ランフラット"
+                            ? "ランフラット（" + *size.run_flat + "）"
+                            : "ランフラット");
+    }
+    std::string text;
+    for (const std::string& word : words) {
+        text += (text.empty() ? "" : "・") + word;
+    }
+    return text;
+}
+
+std::string orNone(const std::string& text) {
+    return text.empty() ? "なし" : text;
+}
+
 } // namespace
 
 ReportTables reportTables(const Report& report) {
@@ -103,6 +131,11 @@ ReportTables reportTables(const Report& report) {
          {"サイドウォール高さ (mm)", shortestText(a.geometry.sidewall_mm),
           shortestText(b.geometry.sidewall_mm),
           signedShortest((sidewallHundredths(b.size) - sidewallHundredths(a.size)) / 100)}}};
+    if (!markingsText(a.size).empty() || !markingsText(b.size).empty()) {
+        tables.tyres.rows.insert(
+            tables.tyres.rows.begin() + 1,
+            {"表示", orNone(markingsText(a.size)), orNone(markingsText(b.size)), ""});
+    }
     tables.diameter_row = tables.tyres.rows.size();
     tables.tyres.rows.push_back({"タイヤ外径 (mm)", shortestText(a.geometry.diameter_mm),
                                  shortestText(b.geometry.diameter_mm),

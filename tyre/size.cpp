@@ -36,7 +36,8 @@ std::string serviceText(const Size& size) {
 
 std::string Size::normalised() const {
     std::string text = prefix == SizePrefix::P ? "P" : prefix == SizePrefix::LT ? "LT" : "";
-    const std::string construction = zr ? "ZR" : "R";
+    const std::string construction = (speed_in_size ? std::string(1, *speed_in_size) : "") +
+                                     (zr ? "ZR" : "R") + (run_flat_construction ? "F" : "");
     const std::string width = std::to_string(static_cast<int>(width_mm));
     switch (form) {
     case SizeForm::Metric:
@@ -62,6 +63,18 @@ std::string Size::normalised() const {
     }
     if (light_truck) {
         text += " LT";
+    }
+    if (mud_snow) {
+        text += " M+S";
+    }
+    if (studless) {
+        text += " STUDLESS";
+    }
+    if (tube) {
+        text += *tube == TubeMarking::Tubeless ? " TL" : " TT";
+    }
+    if (run_flat) {
+        text += " " + *run_flat;
     }
     return text;
 }
@@ -123,6 +136,60 @@ int readLoadIndex(TextReader& reader, std::optional<int>& index, std::optional<d
     return value;
 }
 
+// The words a sidewall or a shop's list prints after the size, and what each says.
+enum class MarkerKind { ExtraLoad, LightTruck, MudSnow, Studless, Tube, RunFlat };
+
+struct Marker {
+    std::string_view word; // upper case
+    MarkerKind kind;
+    std::optional<TubeMarking> tube = std::nullopt;
+};
+
+// "XL", "REINFORCED", "EXTRA LOAD" and "RF" alone: a reinforced tyre (ETRTO); "RF" in place of
+// "R" in the size is the run-flat construction ("285/35ZRF20(100Y)",
+// https://hibinoauto.com/blogs/kiji/size). M+S, also M&S: mud and snow
+// (https://www.oponeo.co.uk/blog/how-to-read-tyre-markings,
+// https://nbctcp.wordpress.com/2008/06/15/all-about-tyre/). Run-flat markings as makers print
+// them: RFT, ROF, SSR, ZP, RSC (BMW's),
+// https://engineerfix.com/how-to-identify-run-flat-tires-on-your-vehicle; DSST, EMT,
+// https://tiires.com/how-to-identify-run-flat-tires/.
+constexpr Marker markers[] = {
+    {"EXTRA LOAD", MarkerKind::ExtraLoad},
+    {"EXTRALOAD", MarkerKind::ExtraLoad},
+    {"REINFORCED", MarkerKind::ExtraLoad},
+    {"XL", MarkerKind::ExtraLoad},
+    {"RF", MarkerKind::ExtraLoad},
+    {"LT", MarkerKind::LightTruck},
+    {"M+S", MarkerKind::MudSnow},
+    {"M/S", MarkerKind::MudSnow},
+    {"M&S", MarkerKind::MudSnow},
+    {"M.S", MarkerKind::MudSnow},
+    {"STUDLESS", MarkerKind::Studless},
+    {"スタッドレス", MarkerKind::Studless},
+    {"TUBELESS", MarkerKind::Tube, TubeMarking::Tubeless},
+    {"TL", MarkerKind::Tube, TubeMarking::Tubeless},
+    {"TT", MarkerKind::Tube, TubeMarking::TubeType},
+    {"RFT", MarkerKind::RunFlat},
+    {"ROF", MarkerKind::RunFlat},
+    {"RSC", MarkerKind::RunFlat},
+    {"SSR", MarkerKind::RunFlat},
+    {"ZP", MarkerKind::RunFlat},
+    {"DSST", MarkerKind::RunFlat},
+    {"EMT", MarkerKind::RunFlat},
+    {"ランフラット", MarkerKind::RunFlat},
+};
+
+// The marker whose whole word stands here (followed by a blank or the end), or none.
+const Marker* markerAt(const TextReader& reader) {
+    for (const Marker& marker : markers) {
+        const char after = reader.peek(marker.word.size());
+        if (reader.startsWith(marker.word) && (after == '\0' || after == ' ')) {
+            return &marker;
+        }
+    }
+    return nullptr;
+}
+
 // "91H", "91(V)", "104/101S", and in brackets as a whole, "(94Y)".
 void readServiceDescription(TextReader& reader, Size& size) {
     size.service_bracketed = reader.peek() == '(';
@@ -137,7 +204,11 @@ void readServiceDescription(TextReader& reader, Size& size) {
             reader.fail("ロードインデックス " + shown +
                         "/ の後に複輪のロードインデックスが必要です（例 104/101S）");
         }
-        readLoadIndex(reader, size.dual_load_index, size.dual_load_kg);
+        const int dual = readLoadIndex(reader, size.dual_load_index, size.dual_load_kg);
+        if (dual > index) {
+            reader.fail("複輪のロードインデックス " + std::to_string(dual) + " が単輪の " + shown +
+                        " より大きくなっています（単輪/複輪の順で、複輪が小さい。例 80/78N）");
+        }
     }
     const bool bracketedSymbol = !size.service_bracketed && reader.peek() == '(';
     if (bracketedSymbol) {
@@ -167,8 +238,7 @@ void readServiceDescription(TextReader& reader, Size& size) {
         }
         reader.skip();
     }
-    if (isLetter(reader.peek()) && !reader.startsWith("XL") && !reader.startsWith("RF") &&
-        !reader.startsWith("LT")) {
+    if (isLetter(reader.peek()) && !markerAt(reader)) {
         reader.fail("速度記号 " + quoted(reader.word()) + " は表にありません（" +
                     std::string(speedSymbols()) + "、(Y)）");
     }
@@ -220,10 +290,147 @@ void readFlotation(TextReader& reader, Size& size, std::string_view whole) {
     }
 }
 
+// The letters between the series (or the width) and the wheel: "R", "ZR", the older speed
+// symbol before the R ("SR", "HR", "VR"), and "F" after it for the run-flat construction
+// ("205/55RF16"). `other` allows the separators '-' and '/' of "195/65-15". Returns false where
+// none stands.
+bool readConstruction(TextReader& reader, Size& size, bool other) {
+    const char letter = upper(reader.peek());
+    if ((letter == 'S' || letter == 'T' || letter == 'H' || letter == 'V') &&
+        upper(reader.peek(1)) == 'R') {
+        size.speed_in_size = letter;
+        reader.skip(2);
+    } else if (reader.take("ZR")) {
+        size.zr = true;
+    } else if (reader.peekIs('R') || (other && (reader.peek() == '-' || reader.peek() == '/'))) {
+        reader.skip();
+    } else if ((letter == 'D' || letter == 'B') &&
+               (isDigit(reader.peek(1)) || reader.peek(1) == ' ')) {
+        reader.fail("構造 " + quoted(std::string(1, reader.peek())) +
+                    "（バイアス）は読めません（ラジアルの R か ZR のサイズを比べます。例 "
+                    "195/65R15）");
+    } else {
+        return false;
+    }
+    if (reader.peekIs('F') && (isDigit(reader.peek(1)) || reader.peek(1) == ' ')) {
+        size.run_flat_construction = true;
+        reader.skip();
+    }
+    return true;
+}
+
+// What the speed symbol printed in the size says ("HR": H, 210 km/h; "VR": above 210 km/h),
+// and that a service description after it agrees.
+void applySpeedInSize(TextReader& reader, Size& size) {
+    const std::string letter(1, *size.speed_in_size);
+    SpeedRating inSize = *speedRating(letter, false);
+    inSize.above = letter == "V";
+    if (!size.speed) {
+        size.speed = inSize;
+        return;
+    }
+    const bool agrees = letter == "V" ? !size.speed->lowerThan(inSize) || size.speed->symbol == "V"
+                                      : size.speed->symbol == letter;
+    if (!agrees) {
+        reader.fail("速度記号 " + quoted(size.speed->symbol) + " はサイズの " +
+                    quoted(letter + "R") + " と合いません");
+    }
+}
+
+// What no tyre is, once every part is read.
+void refuseImpossible(TextReader& reader, const Size& size) {
+    if (size.prefix == SizePrefix::P && size.lightTruckOrVan()) {
+        reader.fail(std::string(" 'P'（乗用車用）と ") +
+                    (size.commercial ? std::string("'C'")
+                     : size.light_truck
+                         ? std::string("'LT'")
+                         : "'" + std::to_string(size.ply_rating.value_or(0)) + "PR'") +
+                    "（小形トラック用）は一緒に付きません");
+    }
+    if (size.extra_load && size.lightTruckOrVan()) {
+        reader.fail(std::string(" 'XL'（乗用車用タイヤの強化）は小形トラック用（") +
+                    (size.commercial ? "C" : "LT") + "）のタイヤには付きません");
+    }
+    if (size.dual_load_index && !size.lightTruckOrVan() && size.form != SizeForm::Flotation) {
+        reader.fail("複輪のロードインデックス " + std::to_string(*size.dual_load_index) +
+                    " は小形トラック用（LT・C）のタイヤにだけ付きます（例 195/80R15 107/105L LT、"
+                    "215/65R16C 109/107T）");
+    }
+}
+
+// What a kind of marker says, for a message.
+const char* meaningOf(MarkerKind kind) {
+    switch (kind) {
+    case MarkerKind::ExtraLoad:
+        return "強化（XL）";
+    case MarkerKind::LightTruck:
+        return "小形トラック用（LT）";
+    case MarkerKind::MudSnow:
+        return "M+S（マッド・アンド・スノー）";
+    case MarkerKind::Studless:
+        return "スタッドレス";
+    case MarkerKind::Tube:
+        return "チューブの有無";
+    case MarkerKind::RunFlat:
+        break;
+    }
+    return "ランフラット";
+}
+
+// One marker word: what it says, once. `first` holds the word each kind was first given as;
+// a second word of the same kind is named with it.
+void readMarker(TextReader& reader, const Marker& marker, Size& size,
+                std::string (&first)[std::size(markers)]) {
+    const std::string word(reader.rest().substr(0, marker.word.size()));
+    std::string& earlier = first[static_cast<std::size_t>(marker.kind)];
+    if (marker.kind == MarkerKind::LightTruck && size.prefix == SizePrefix::LT) {
+        earlier = "LT";
+    }
+    if (marker.kind == MarkerKind::Tube && !earlier.empty() && *size.tube != *marker.tube) {
+        reader.fail(" 'TL'（チューブレス）と 'TT'（チューブタイプ）は一緒に付きません");
+    }
+    if (!earlier.empty()) {
+        const auto upperCase = [](std::string text) {
+            for (char& c : text) {
+                c = upper(c);
+            }
+            return text;
+        };
+        const bool same = upperCase(earlier) == upperCase(word);
+        reader.fail(" " + quoted(word) +
+                    (same ? std::string(" が二度あります")
+                          : " と " + quoted(earlier) + " はどちらも" + meaningOf(marker.kind) +
+                                "の表示です（一つにしてください）"));
+    }
+    earlier = word;
+    switch (marker.kind) {
+    case MarkerKind::ExtraLoad:
+        size.extra_load = true;
+        break;
+    case MarkerKind::LightTruck:
+        size.light_truck = true;
+        break;
+    case MarkerKind::MudSnow:
+        size.mud_snow = true;
+        break;
+    case MarkerKind::Studless:
+        size.studless = true;
+        break;
+    case MarkerKind::Tube:
+        size.tube = marker.tube;
+        break;
+    case MarkerKind::RunFlat:
+        size.run_flat = std::string(marker.word);
+        break;
+    }
+    reader.skip(marker.word.size());
+}
+
 // What stands after the wheel, in any order, each once: the service description, "XL"/"RF",
 // the ply rating "6PR" and "LT".
 void readMarkers(TextReader& reader, Size& size) {
     bool seenService = false, seenPly = false;
+    std::string first[std::size(markers)]; // the word each kind of marker was given as
     while (true) {
         reader.skipBlanks();
         if (reader.atEnd()) {
@@ -252,19 +459,11 @@ void readMarkers(TextReader& reader, Size& size) {
                 once(seenService);
                 readServiceDescription(reader, size);
             }
-        } else if (reader.startsWith("XL") || reader.startsWith("RF")) {
-            bool seen = size.extra_load;
-            once(seen);
-            size.extra_load = true;
-            reader.skip(2);
-        } else if (reader.startsWith("LT")) {
-            bool seen = size.light_truck || size.prefix == SizePrefix::LT;
-            once(seen);
-            size.light_truck = true;
-            reader.skip(2);
+        } else if (const Marker* marker = markerAt(reader)) {
+            readMarker(reader, *marker, size, first);
         } else {
-            reader.fail(" " + quoted(reader.rest()) +
-                        " が読めません（例 195/65R15 91H XL、145R12 6PR LT）");
+            reader.fail(" " + quoted(reader.word()) +
+                        " が読めません（例 195/65R15 91H XL、145R12 6PR LT、M+S、TL、RFT）");
         }
     }
 }
@@ -284,6 +483,13 @@ Size parseSize(std::string_view text) {
     TextReader reader("タイヤサイズ", text, folded.text);
     Size size;
     reader.skipBlanks();
+    if (reader.peekIs('T') && isDigit(reader.peek(1))) {
+        // "T125/70D17 98M": a temporary spare, made for a short way at a low speed only.
+        throw InputError(
+            "タイヤサイズ " + quoted(text) +
+            " は応急用タイヤ（T で始まるテンポラリースペア）のサイズです。応急用は"
+            "パンクのときに短い距離を走るためのもので、ふだん履くタイヤとは比べません");
+    }
     if (reader.take("LT")) {
         size.prefix = SizePrefix::LT;
     } else if (reader.peekIs('P') && isDigit(reader.peek(1))) {
@@ -314,20 +520,12 @@ Size parseSize(std::string_view text) {
             size.aspect_percent =
                 readPart(reader, "偏平率", "195/65R15 の 65", lowestAspect, highestAspect, "% ");
             reader.skipBlanks();
-            if (reader.take("ZR")) {
-                size.zr = true;
-            } else if (reader.peekIs('R') || reader.peek() == '-' || reader.peek() == '/') {
-                reader.skip();
-            } else {
+            if (!readConstruction(reader, size, true)) {
                 reader.fail("偏平率 " + std::to_string(size.aspect_percent) +
                             " の後に R（または ZR、'-'、'/'）とホイール径が必要です（例 "
                             "195/65R15）");
             }
-        } else if (reader.startsWith("ZR") || reader.peekIs('R')) {
-            size.zr = reader.take("ZR");
-            if (!size.zr) {
-                reader.skip();
-            }
+        } else if (readConstruction(reader, size, false)) {
             size.form = SizeForm::NoAspect;
             size.aspect_percent = noAspectSeries;
         } else {
@@ -353,9 +551,13 @@ Size parseSize(std::string_view text) {
         size.light_truck = true;
     }
     readMarkers(reader, size);
+    if (size.speed_in_size) {
+        applySpeedInSize(reader, size);
+    }
     if (size.zr && !size.speed) {
         size.speed = zrRating();
     }
+    refuseImpossible(reader, size);
     readPlyRatingEquivalent(size);
     return size;
 }

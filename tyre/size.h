@@ -32,6 +32,9 @@ inline constexpr int noAspectSeries = 82;
 // quoted at https://b.hatena.ne.jp/entry/www.hinanet.ne.jp/~k-truck).
 inline constexpr int lightTruckPlyRating = 6;
 
+// Whether the tyre takes an inner tube: "TL" tubeless, "TT" tube type.
+enum class TubeMarking { Tubeless, TubeType };
+
 // A tyre as printed on its sidewall: "P225/45ZR17 94W XL", "145/80R12 80/78N LT",
 // "33x12.50R15 108Q LT", "145R12 6PR".
 struct Size {
@@ -52,7 +55,16 @@ struct Size {
     std::optional<double> dual_load_kg;
     bool service_bracketed = false;   // "(94Y)": the whole service description in brackets
     std::optional<SpeedRating> speed; // the service description's symbol, or what "ZR" says
-    bool extra_load = false;          // "XL" (or "RF"): reinforced
+    bool extra_load = false;          // "XL" (or "RF", "REINFORCED", "EXTRA LOAD"): reinforced
+    // The markings of the sidewall beyond the size, each read and kept.
+    bool mud_snow = false;           // "M+S" (or "M/S", "M&S"): mud and snow
+    bool studless = false;           // "STUDLESS" or "スタッドレス": a winter tyre
+    std::optional<TubeMarking> tube; // "TL" or "TT"
+    // How the sidewall says the tyre runs flat: "RFT", "ROF", "RSC", "SSR", "ZP", "DSST", "EMT",
+    // "ランフラット" (upper case, as printed).
+    std::optional<std::string> run_flat;
+    bool run_flat_construction = false; // "RF" in place of "R": "205/55RF16 91V"
+    std::optional<char> speed_in_size;  // "195SR14", "185/70HR13", "225/50VR16": S, H, V
     // The load indices are not printed but those of the light-truck size a ply-rated size is
     // published to equal ("145R12 6PR": 80/78), see tyre/ply_rating.h.
     bool service_from_ply_rating = false;
@@ -84,11 +96,15 @@ inline constexpr int narrowestFlotationWidth = 500, widestFlotationWidth = 2000;
 inline constexpr std::size_t longestSizeText = 40; // characters
 
 // Reads a size in any of the printed forms: "195/65R15", "195/65 R15", "195/65ZR15",
-// "195/65-15", "195/65/15", "145R12", "31x10.50R15", with the prefixes "P" and "LT", a "C" after
-// the wheel, an optional service description ("91H", "91(V)", "(94Y)", "104/101S"), "XL" or "RF",
-// a ply rating ("6PR") and "LT" after the size, in full-width characters too. Throws InputError
-// naming the part that is wrong and what would be right. Reads left to right in one pass: the
-// work and the stack do not grow with the text beyond that.
+// "195/65-15", "195/65/15", "145R12", "31x10.50R15", the older "195SR14" and "185/70HR13" with
+// the speed symbol in the size, the run-flat "205/55RF16", with the prefixes "P" and "LT", a "C"
+// after the wheel, an optional service description ("91H", "91(V)", "(94Y)", "104/101S"), "XL"
+// (or "RF", "REINFORCED", "EXTRA LOAD"), a ply rating ("6PR"), "LT" after the size and the
+// sidewall's markings ("M+S", "STUDLESS", "TL", "RFT", …), in full-width characters too.
+// Refuses what no tyre is: a dual load index on a passenger-car tyre, a dual index above the
+// single one, "P" or "XL" on a light-truck or van tyre. Throws InputError naming the part that
+// is wrong and what would be right. Reads left to right in one pass: the work and the stack do
+// not grow with the text beyond that.
 Size parseSize(std::string_view text);
 
 } // namespace tavrino::tyre

@@ -202,14 +202,32 @@ TEST(CliProcess, JsonKeepsTheContract) {
               (std::vector<std::string>{"standard", "comparison", "difference_mm",
                                         "difference_percent", "speedometer", "inspection_japan",
                                         "unece_r39", "load_pressure", "warnings"}));
-    EXPECT_EQ(keys(report["standard"]),
-              (std::vector<std::string>{
-                  "size",           "form",        "construction",     "prefix",
-                  "light_truck",    "commercial",  "extra_load",       "width_mm",
-                  "aspect_percent", "wheel_inch",  "ply_rating",       "ply_rating_equivalent",
-                  "sidewall_mm",    "diameter_mm", "circumference_mm", "revolutions_per_km",
-                  "load_index",     "load_kg",     "speed_symbol",     "speed_kmh",
-                  "speed_above"}));
+    EXPECT_EQ(keys(report["standard"]), (std::vector<std::string>{"size",
+                                                                  "form",
+                                                                  "construction",
+                                                                  "prefix",
+                                                                  "light_truck",
+                                                                  "commercial",
+                                                                  "extra_load",
+                                                                  "mud_snow",
+                                                                  "studless",
+                                                                  "tube",
+                                                                  "run_flat",
+                                                                  "run_flat_marking",
+                                                                  "width_mm",
+                                                                  "aspect_percent",
+                                                                  "wheel_inch",
+                                                                  "ply_rating",
+                                                                  "ply_rating_equivalent",
+                                                                  "sidewall_mm",
+                                                                  "diameter_mm",
+                                                                  "circumference_mm",
+                                                                  "revolutions_per_km",
+                                                                  "load_index",
+                                                                  "load_kg",
+                                                                  "speed_symbol",
+                                                                  "speed_kmh",
+                                                                  "speed_above"}));
     EXPECT_EQ(report["comparison"]["size"], "205/55R16 91V");
     EXPECT_EQ(report["comparison"]["diameter_mm"], 631.9);
     EXPECT_EQ(report["comparison"]["speed_kmh"], 240);

@@ -170,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "が必要です"},
         Rejected{"225/45ZR17 (94Y", "タイヤサイズ '225/45ZR17 (94Y' のサービス表示 '(94Y' の後に "
                                     "')' が必要です"},
-        Rejected{"195/65R15 91H SUV", "タイヤサイズ '195/65R15 91H SUV' の 'SUV' "
-                                      "が読めません（例 195/65R15 91H XL、145R12 6PR LT）"},
+        Rejected{"195/65R15 91H SUV", "タイヤサイズ '195/65R15 91H SUV' の 'SUV' が読めません（例 "
+                                      "195/65R15 91H XL、145R12 6PR LT、M+S、TL、RFT）"},
         Rejected{"195/65R15 91H XL XL",
                  "タイヤサイズ '195/65R15 91H XL XL' の 'XL' が二度あります"},
         Rejected{"LT265/75R16 123/120S LT",
@@ -198,7 +198,132 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{"195/65R15\xff", "タイヤサイズに UTF-8 として読めないバイトがあります（10 "
                                   "バイト目）"},
         Rejected{"195/65R15 ９１Ｈ★", "タイヤサイズ '195/65R15 ９１Ｈ★' の '★' が読めません（例 "
-                                      "195/65R15 91H XL、145R12 6PR LT）"}));
+                                      "195/65R15 91H XL、145R12 6PR LT、M+S、TL、RFT）"}));
+
+// The sidewall's markings and the older forms, read and kept in the printed size.
+struct Marked {
+    const char* text;
+    const char* printed;
+    bool mud_snow, studless;
+    const char* tube;     // "TL", "TT", "": none
+    const char* run_flat; // the marking, "RF" for the construction, "": none
+    bool extra_load;
+    const char* speed; // the rating's symbol, "": none
+    bool speed_above;
+};
+
+void PrintTo(const Marked& c, std::ostream* out) {
+    printText(c.text, out);
+}
+
+class MarkedSize : public testing::TestWithParam<Marked> {};
+
+TEST_P(MarkedSize, KeepsTheMarkings) {
+    const Marked& c = GetParam();
+    const Size size = parseSize(c.text);
+    EXPECT_EQ(size.normalised(), c.printed);
+    EXPECT_EQ(size.mud_snow, c.mud_snow);
+    EXPECT_EQ(size.studless, c.studless);
+    EXPECT_EQ(!size.tube                            ? ""
+              : *size.tube == TubeMarking::Tubeless ? "TL"
+                                                    : "TT",
+              std::string(c.tube));
+    EXPECT_EQ(size.run_flat_construction ? "RF" : size.run_flat.value_or(""),
+              std::string(c.run_flat));
+    EXPECT_EQ(size.extra_load, c.extra_load);
+    EXPECT_EQ(size.speed ? size.speed->symbol : "", c.speed);
+    EXPECT_EQ(size.speed && size.speed->above, c.speed_above);
+    EXPECT_EQ(parseSize(size.normalised()).normalised(), c.printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sidewalls, MarkedSize,
+    testing::Values(
+        Marked{"195/65R15 91Q M+S", "195/65R15 91Q M+S", true, false, "", "", false, "Q", false},
+        Marked{"195/65R15 91Q M/S", "195/65R15 91Q M+S", true, false, "", "", false, "Q", false},
+        Marked{"195/65R15 91Q m&s", "195/65R15 91Q M+S", true, false, "", "", false, "Q", false},
+        Marked{"195/65R15 91Q スタッドレス", "195/65R15 91Q STUDLESS", false, true, "", "", false,
+               "Q", false},
+        Marked{"195/65R15 91Q STUDLESS M+S", "195/65R15 91Q M+S STUDLESS", true, true, "", "",
+               false, "Q", false},
+        Marked{"195/65R15 91H TL", "195/65R15 91H TL", false, false, "TL", "", false, "H", false},
+        Marked{"195/65R15 91H TUBELESS", "195/65R15 91H TL", false, false, "TL", "", false, "H",
+               false},
+        Marked{"145R12 6PR LT TT", "145R12 6PR LT TT", false, false, "TT", "", false, "", false},
+        // The run-flat markings makers print, as their own word.
+        Marked{"225/45R17 94W XL RFT", "225/45R17 94W XL RFT", false, false, "", "RFT", true, "W",
+               false},
+        Marked{"205/55R16 91V RFT", "205/55R16 91V RFT", false, false, "", "RFT", false, "V",
+               false},
+        Marked{"225/45R17 94W ROF", "225/45R17 94W ROF", false, false, "", "ROF", false, "W",
+               false},
+        Marked{"225/45R17 94W RSC", "225/45R17 94W RSC", false, false, "", "RSC", false, "W",
+               false},
+        Marked{"225/45R17 94W ランフラット", "225/45R17 94W ランフラット", false, false, "",
+               "ランフラット", false, "W", false},
+        Marked{"205/55RF16 91V", "205/55RF16 91V", false, false, "", "RF", false, "V", false},
+        Marked{"285/35ZRF20 (100Y)", "285/35ZRF20 (100Y)", false, false, "", "RF", false, "Y",
+               true},
+        // RF alone, REINFORCED and EXTRA LOAD say XL.
+        Marked{"205/55R16 94V RF", "205/55R16 94V XL", false, false, "", "", true, "V", false},
+        Marked{"205/55R16 94V REINFORCED", "205/55R16 94V XL", false, false, "", "", true, "V",
+               false},
+        Marked{"205/55R16 94V EXTRA LOAD", "205/55R16 94V XL", false, false, "", "", true, "V",
+               false},
+        // The speed symbol in the size, as older tyres print it: VR above 210 km/h.
+        Marked{"195SR14", "195SR14", false, false, "", "", false, "S", false},
+        Marked{"185/70HR13", "185/70HR13", false, false, "", "", false, "H", false},
+        Marked{"185/70HR13 86H", "185/70HR13 86H", false, false, "", "", false, "H", false},
+        Marked{"225/50VR16", "225/50VR16", false, false, "", "", false, "V", true},
+        Marked{"225/50VR16 92W", "225/50VR16 92W", false, false, "", "", false, "W", false}));
+
+// What no tyre is, and the markings that cannot stand together, each named.
+INSTANTIATE_TEST_SUITE_P(
+    Impossible, RejectedSize,
+    testing::Values(
+        Rejected{"195/65R15 91/88H",
+                 "タイヤサイズ '195/65R15 91/88H' の複輪のロードインデックス 88 "
+                 "は小形トラック用（LT・C）のタイヤにだけ付きます（例 "
+                 "195/80R15 107/105L LT、215/65R16C 109/107T）"},
+        Rejected{"145/80R12 78/80N LT",
+                 "タイヤサイズ '145/80R12 78/80N LT' の複輪のロードインデックス 80 が単輪の 78 "
+                 "より大きくなっています（単輪/複輪の順で、複輪が小さい。例 80/78N）"},
+        Rejected{"P215/65R16C", "タイヤサイズ 'P215/65R16C' の 'P'（乗用車用）と 'C'（小形トラック"
+                                "用）は一緒に付きません"},
+        Rejected{"P215/65R16 LT", "タイヤサイズ 'P215/65R16 LT' の 'P'（乗用車用）と 'LT'（小形"
+                                  "トラック用）は一緒に付きません"},
+        Rejected{"215/65R16C 109/107T XL",
+                 "タイヤサイズ '215/65R16C 109/107T XL' の 'XL'（乗用車用タイヤの強化）は小形"
+                 "トラック用（C）のタイヤには付きません"},
+        Rejected{"195/80R15 107/105L LT REINFORCED",
+                 "タイヤサイズ '195/80R15 107/105L LT REINFORCED' の 'XL'（乗用車用タイヤの強化）"
+                 "は小形トラック用（LT）のタイヤには付きません"},
+        Rejected{"T125/70D17 98M",
+                 "タイヤサイズ 'T125/70D17 98M' は応急用タイヤ（T で始まるテンポラリースペア）の"
+                 "サイズです。応急用はパンクのときに短い距離を走るためのもので、ふだん履くタイヤ"
+                 "とは比べません"},
+        Rejected{"125/70D17 98M", "タイヤサイズ '125/70D17 98M' の構造 'D'（バイアス）は読めません"
+                                  "（ラジアルの R か ZR のサイズを比べます。例 195/65R15）"},
+        Rejected{"185/70HR13 86S", "タイヤサイズ '185/70HR13 86S' の速度記号 'S' はサイズの 'HR' "
+                                   "と合いません"},
+        Rejected{"225/50VR16 92H", "タイヤサイズ '225/50VR16 92H' の速度記号 'H' はサイズの 'VR' "
+                                   "と合いません"},
+        // A second word of one meaning is named with the first; only the same word is "twice".
+        Rejected{"225/45R17 94W RFT RFT",
+                 "タイヤサイズ '225/45R17 94W RFT RFT' の 'RFT' が二度あります"},
+        Rejected{"225/45R17 94W RFT ROF", "タイヤサイズ '225/45R17 94W RFT ROF' の 'ROF' と "
+                                          "'RFT' はどちらもランフラットの表示です（一つにしてくだ"
+                                          "さい）"},
+        Rejected{"225/45R17 94W XL REINFORCED",
+                 "タイヤサイズ '225/45R17 94W XL REINFORCED' の 'REINFORCED' と 'XL' はどちらも"
+                 "強化（XL）の表示です（一つにしてください）"},
+        Rejected{"195/65R15 M+S M/S", "タイヤサイズ '195/65R15 M+S M/S' の 'M/S' と 'M+S' は"
+                                      "どちらもM+S（マッド・アンド・スノー）の表示です（一つに"
+                                      "してください）"},
+        Rejected{"195/65R15 TL TT", "タイヤサイズ '195/65R15 TL TT' の 'TL'（チューブレス）と 'TT'"
+                                    "（チューブタイプ）は一緒に付きません"},
+        Rejected{"195/65R15 91H RFTX", "タイヤサイズ '195/65R15 91H RFTX' の 'RFTX' が読めません"
+                                       "（例 195/65R15 91H XL、145R12 6PR LT、M+S、TL、RFT）"}));
 
 TEST(Size, RefusesAHugeTextAtOnceAndQuotesOnlyItsStart) {
     const std::string huge = "195/" + std::string(26000, '6') + "R15";

@@ -72,8 +72,9 @@ QWidget* makeEdit(const ControlDesign& design, QWidget* parent) {
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setInputMethodHints(inputMethodHintsOf(design));
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, systemColour(design.background));
-    palette.setColor(QPalette::Text, systemColour(design::SystemColour::WindowText));
+    const TextColours colours = editColours(design.background);
+    palette.setColor(QPalette::Base, colours.background);
+    palette.setColor(QPalette::Text, colours.text);
     edit->setPalette(palette);
     return edit;
 }

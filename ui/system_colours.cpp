@@ -11,6 +11,13 @@ QColor qColour(design::Rgb colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
+// Whether the desktop's palette puts dark text on light backgrounds, as the design does.
+bool lightPalette() {
+    const QPalette palette = QApplication::palette();
+    return palette.color(QPalette::WindowText).lightness() <
+           palette.color(QPalette::Window).lightness();
+}
+
 } // namespace
 
 QColor systemColour(design::SystemColour colour) {
@@ -32,10 +39,22 @@ QColor systemColour(design::SystemColour colour) {
     return {};
 }
 
-QColor messageColour(calc::Colour colour) {
-    if (const auto fixed = design::messageColour(colour))
-        return qColour(*fixed);
-    return systemColour(design::SystemColour::WindowText);
+TextColours editColours(design::SystemColour background) {
+    if (const auto fixed = design::fixedColour(background))
+        return {qColour(design::defaultColour(design::SystemColour::WindowText)), qColour(*fixed)};
+    return {systemColour(design::SystemColour::WindowText), systemColour(background)};
+}
+
+TextColours messageColours(calc::Colour colour) {
+    const std::optional<design::Rgb> fixed = design::messageColour(colour);
+    if (!fixed)
+        return {systemColour(design::SystemColour::WindowText),
+                systemColour(design::SystemColour::Menu)};
+    // The designed blue, red and black stand on a light palette's menu colour; a dark one's
+    // would sink them, so there they stand on the default light menu colour.
+    return {qColour(*fixed), lightPalette()
+                                 ? systemColour(design::SystemColour::Menu)
+                                 : qColour(design::defaultColour(design::SystemColour::Menu))};
 }
 
 } // namespace tavrino::ui

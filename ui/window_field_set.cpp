@@ -52,7 +52,9 @@ void WindowFieldSet::clear(calc::Field output) {
 void WindowFieldSet::setMessageColour(calc::Colour colour) {
     QLineEdit& message = edit(calc::Field::sizeMessage);
     QPalette palette = message.palette();
-    palette.setColor(QPalette::Text, messageColour(colour));
+    const TextColours colours = messageColours(colour);
+    palette.setColor(QPalette::Text, colours.text);
+    palette.setColor(QPalette::Base, colours.background);
     message.setPalette(palette);
 }
 

@@ -265,7 +265,7 @@ void SoakTest::checkConsistent(CalculatorWindow& form, int step) {
     tavrino::testing::fill(fields, shown);
     const QColor shownColour = form.Edit6->palette().color(QPalette::Text);
     for (const Colour colour : tavrino::calc::colours) {
-        if (tavrino::ui::messageColour(colour) == shownColour) {
+        if (tavrino::ui::messageColours(colour).text == shownColour) {
             fields.setMessageColour(colour);
             break;
         }
@@ -287,7 +287,7 @@ void SoakTest::checkConsistent(CalculatorWindow& form, int step) {
                  qPrintable(where + ": " + name.c_str() + " shows '" + window.text(output).c_str() +
                             "', a fresh pass gives '" + fields.text(output).c_str() + "'"));
     }
-    QVERIFY2(shownColour == tavrino::ui::messageColour(fields.messageColour()),
+    QVERIFY2(shownColour == tavrino::ui::messageColours(fields.messageColour()).text,
              qPrintable(where + ": colour of Edit6"));
 }
 

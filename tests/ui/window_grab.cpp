@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
 
     tavrino::ui::CalculatorWindow form;
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    if (!QTest::qWaitForWindowActive(&form))
         return 2;
     // The worked comparison, as docs/screenshot.png shows it, and the caret out of the way.
     typeInto(form.Edit1, QStringLiteral("195"));

@@ -19,6 +19,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +36,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <qpa/qplatformaccessibility.h>
@@ -82,6 +85,56 @@ void recordAccessibleEvent(QAccessibleEvent* event) {
 }
 
 // The events that change what a screen reader reads as a control's text.
+// The contrast ratio of two colours by their relative luminance (WCAG 2.1, "contrast ratio").
+double contrast(QRgb one, QRgb other) {
+    const auto luminance = [](QRgb colour) {
+        const auto linear = [](int channel) {
+            const double value = channel / 255.0;
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+               0.0722 * linear(qBlue(colour));
+    };
+    const double first = luminance(one), second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// How a text stands out in a part of a picture: the contrast of its inkiest pixel with the
+// background, the part's commonest colour.
+double textContrast(const QImage& picture, const QRect& part) {
+    QHash<QRgb, int> counts;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    const QRgb background =
+        std::ranges::max(counts.keys(), {}, [&](QRgb colour) { return counts.value(colour); });
+    double most = 1;
+    for (const QRgb colour : counts.keys())
+        most = std::max(most, contrast(colour, background));
+    return most;
+}
+
+// A dark palette as the desktop's dark themes give Qt (Fusion's dark scheme's colours).
+QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Light, QColor(0x5A, 0x5A, 0x5A));
+    dark.setColor(QPalette::Midlight, QColor(0x48, 0x48, 0x48));
+    dark.setColor(QPalette::Mid, QColor(0x28, 0x28, 0x28));
+    dark.setColor(QPalette::Dark, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
 bool changesText(QAccessible::Event type) {
     return type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
            type == QAccessible::TextUpdated || type == QAccessible::ValueChanged ||
@@ -124,6 +177,8 @@ private slots:
     void listChangesAreToldAsByQtsOwnTypeAhead_data();
     void listChangesAreToldAsByQtsOwnTypeAhead();
     void theAccessibleTreeShowsRolesNotDecoration();
+    void everyTextStandsOutInALightAndADarkPalette_data();
+    void everyTextStandsOutInALightAndADarkPalette();
     void panelRefitsTheWindowAndKeepsValues();
     void tabVisitsTheInputsInDesignedOrder();
     void disclaimerTextIsAsDesigned();
@@ -915,6 +970,85 @@ void WindowTest::listChangesAreToldAsByQtsOwnTypeAhead() {
         QCOMPARE(told, toldOfItems(plain));
         QVERIFY(!told.isEmpty());
     }
+}
+
+void WindowTest::everyTextStandsOutInALightAndADarkPalette_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QStringList>("standard");   // width, aspect ratio, wheel size
+    QTest::addColumn<QStringList>("comparison"); // the same
+    QTest::addColumn<double>("messageContrast"); // at least, for the size message
+
+    // The design's red on the design's menu grey is kept as designed: 3.5:1.
+    for (const bool dark : {false, true}) {
+        const char* palette = dark ? "dark" : "light";
+        QTest::addRow("%s, larger (blue)", palette)
+            << dark << QStringList{"205", "55", "16"} << QStringList{"195", "65", "15"} << 4.5;
+        QTest::addRow("%s, smaller (red)", palette)
+            << dark << QStringList{"195", "65", "15"} << QStringList{"205", "55", "16"} << 3.4;
+        QTest::addRow("%s, the same (black)", palette)
+            << dark << QStringList{"195", "65", "15"} << QStringList{"195", "65", "15"} << 4.5;
+    }
+}
+
+// Measured on the window's picture: each text against what it stands on, at least 4.5:1
+// (WCAG 2.1's minimum for text). Where the design fixes a background (the outputs' grey) the
+// text colour is fixed with it; where it takes the palette's, the text colour is the palette's.
+void WindowTest::everyTextStandsOutInALightAndADarkPalette() {
+    QFETCH(bool, dark);
+    QFETCH(QStringList, standard);
+    QFETCH(QStringList, comparison);
+    QFETCH(double, messageContrast);
+
+    const QPalette light = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+    if (dark) {
+        QApplication::setPalette(darkPalette());
+        form_ = std::make_unique<CalculatorWindow>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    enterTyres(standard, comparison);
+    typeInto(form_->Edit8, "100");
+    typeInto(form_->Edit13, "1000");
+    typeInto(form_->Edit5, "40");
+    form_->Edit5->clearFocus(); // no caret
+
+    QStringList low;
+    const auto measure = [&](const QImage& picture, QWidget* control, double least) {
+        QRect part = control->rect();
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            part = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                 QStyle::SC_ComboBoxEditField, list);
+        } else if (qobject_cast<QLabel*>(control) == nullptr) {
+            part.adjust(3, 3, -3, -3); // inside the border
+        }
+        part.translate(control->mapTo(form_.get(), QPoint(0, 0)));
+        const double ratio = textContrast(picture, part);
+        if (ratio < least)
+            low << QStringLiteral("%1 %2:1").arg(control->objectName()).arg(ratio, 0, 'f', 2);
+        return ratio;
+    };
+    const QImage window = form_->grab().toImage();
+    double least = 21;
+    for (QWidget* control : form_->findChildren<QWidget*>()) {
+        const auto* edit = qobject_cast<QLineEdit*>(control);
+        if (control->parentWidget() != form_.get() || control->isHidden() ||
+            (edit != nullptr && edit->text().isEmpty()) ||
+            !(edit || qobject_cast<QLabel*>(control) || qobject_cast<QComboBox*>(control) ||
+              qobject_cast<QPushButton*>(control)))
+            continue;
+        least = std::min(least,
+                         measure(window, control, control == form_->Edit6 ? messageContrast : 4.5));
+    }
+    form_->showDisclaimer();
+    const QImage panel = form_->grab().toImage();
+    least = std::min(least, measure(panel, form_->Memo1->viewport(), 4.5));
+    least = std::min(least, measure(panel, form_->Button2, 4.5));
+    qInfo() << "lowest contrast" << least << "; of the size message"
+            << measure(window, form_->Edit6, 0);
+    QVERIFY2(low.isEmpty(), qPrintable(low.join(u", ")));
 }
 
 void WindowTest::theAccessibleTreeShowsRolesNotDecoration() {

@@ -28,8 +28,7 @@ enum class SizeForm {
 inline constexpr int noAspectSeries = 82;
 
 // The lowest ply rating of a light-truck tyre: passenger-car tyres count as 4PR, the kei
-// truck's 145R12 is 6PR and 8PR ("乗用車が4PR相当", http://www.hinanet.ne.jp/~k-truck/ as
-// quoted at https://b.hatena.ne.jp/entry/www.hinanet.ne.jp/~k-truck).
+// truck's 145R12 is 6PR and 8PR ("乗用車が4PR相当", http://www.hinanet.ne.jp/~k-truck/tyre.htm).
 inline constexpr int lightTruckPlyRating = 6;
 
 // Whether the tyre takes an inner tube: "TL" tubeless, "TT" tube type.

@@ -1,7 +1,7 @@
 // Prints the main window's design as JSON for the page generator: the window's title and size,
 // its colours, every control of the layout table with the field it is and a list's items, the
-// lines of the disclaimer, and the calculator page's colours. Run under node at build time, so the
-// page is made from the same tables as the desktop window.
+// table of fields, the lines of the disclaimer, and the calculator page's colours. Run under node
+// at build time, so the page is made from the same tables as the desktop window.
 #include "calc/list_items.h"
 #include "design/colours.h"
 #include "design/disclaimer_text.h"
@@ -139,6 +139,17 @@ std::string control(const ControlDesign& design) {
 
 } // namespace
 
+// calc::fieldTable: each field's control, role, calculator page key and place in the news.
+std::string fields() {
+    std::string json = "[";
+    for (const calc::FieldRow& row : calc::fieldTable) {
+        json += (json.size() > 1 ? "," : "") + ("{\"control\":" + quoted(row.control)) +
+                ",\"role\":" + quoted(row.role == calc::Role::input ? "input" : "output") +
+                ",\"key\":" + quoted(row.pageKey) + ",\"told\":" + std::to_string(row.told) + "}";
+    }
+    return json + "]";
+}
+
 std::string colours() {
     std::string json = "{";
     for (const SystemColour colour :
@@ -175,7 +186,7 @@ int main() {
         json += (first ? "" : ",") + control(design);
         first = false;
     }
-    json += "],\"disclaimer\":" + array(disclaimerLines) +
+    json += "],\"fields\":" + fields() + ",\"disclaimer\":" + array(disclaimerLines) +
             ",\"page\":{\"light\":" + pageScheme(&PageColour::light) +
             ",\"dark\":" + pageScheme(&PageColour::dark) + "}}\n";
     std::fputs(json.c_str(), stdout);

@@ -26,12 +26,9 @@
  * What the module's calculate() gives for the form's fields. The figures are the window's
  * texts, "" where the window would show nothing.
  * @typedef {object} Comparison
- * @property {string} std_diameter outer diameter of the standard tyre in mm, "634.5"
- * @property {string} cmp_diameter outer diameter of the comparison tyre in mm, "631.9"
- * @property {string} difference the size message, "約 0.41%　小さいです"
- * @property {string} actual_speed km/h behind the meter's speed
- * @property {string} actual_distance km behind the meter's distance
- * @property {string} economy km/L
+ * @property {string} difference the size message, "約 0.41%　小さいです"; the other figures
+ *   (the diameters, the actual speed and distance, the fuel economy) by their page keys in
+ *   calc/field_set.h's table, "" where the window would show nothing
  * @property {"larger" | "smaller" | "same"} tone how the comparison tyre stands to the standard
  * @property {Verdict} [inspection] the speedometer check of Japan's inspection at 40 km/h
  * @property {Verdict} [load] when both tyres carry a load index
@@ -82,25 +79,15 @@
   const inputs = keys.map((key) => /** @type {HTMLInputElement} */ (form.elements.namedItem(key)));
   const output = (/** @type {string} */ name) =>
     /** @type {HTMLOutputElement} */ (form.elements.namedItem(name));
-  const figures = [
-    "std_diameter",
-    "cmp_diameter",
-    "difference",
-    "actual_speed",
-    "actual_distance",
-    "economy",
-  ];
+  // The window's figures the page shows and, in the order a screen reader is told them, those
+  // it speaks, by their page keys: made by the build from the table of fields.
+  const fields = /** @type {{figures: string[], spoken: string[]}} */ (
+    JSON.parse(/** @type {HTMLElement} */ (document.getElementById("fields")).textContent)
+  );
+  const figures = fields.figures;
   const verdicts = ["inspection", "load", "speed_rating"];
-  // Spoken once the input settles, each when it changed: the size message, then the others.
-  const spoken = [
-    "difference",
-    "actual_speed",
-    "actual_distance",
-    "economy",
-    "inspection",
-    "load",
-    "speed_rating",
-  ];
+  // Spoken once the input settles, each when it changed: the figures, then the verdicts.
+  const spoken = [...fields.spoken, ...verdicts];
   const settleMs = 800;
   const waiting = /** @type {HTMLElement} */ (document.getElementById("waiting"));
   const announcement = /** @type {HTMLElement} */ (document.getElementById("announcement"));

@@ -203,6 +203,17 @@ def palette_rules(palette):
     )
 
 
+def calculator_fields(design):
+    """The window's fields the calculator names, for its script: the keys of the figures it shows
+    and, in the order a screen reader is told them, those it speaks (the table of fields in
+    calc/field_set.h, as the design prints it)."""
+    figures = [f for f in design["fields"] if f["role"] == "output" and f["key"]]
+    spoken = sorted((f for f in figures if f["told"]), key=lambda f: f["told"])
+    names = {"figures": [f["key"] for f in figures], "spoken": [f["key"] for f in spoken]}
+    # Safe inside <script>: the keys are plain names, and "<" is written out.
+    return Markup(json.dumps(names).replace("<", "\\u003c"))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--node", required=True)
@@ -248,7 +259,9 @@ def main():
             title=design["title"],
             theme=design["colours"]["btnface"],
         ),
-        "index.html": dict(style=Markup(calculator_style), colours=palette),
+        "index.html": dict(
+            style=Markup(calculator_style), colours=palette, fields=calculator_fields(design)
+        ),
     }
     unversioned = {
         name: render(args.source, name, version="", **values) for name, values in pages.items()

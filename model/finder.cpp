@@ -46,9 +46,11 @@ std::string finderHeading(const tyre::Size& standard, const tyre::FinderOptions&
         "〜" + std::to_string(tyre::gridLargestWheel) +
         " インチの格子から探すので、販売されていないサイズも含みます）\n";
     if (const auto pressure = tyre::finderPressure(standard, options)) {
+        const char* standardLoad =
+            options.standard_load == tyre::LoadTable::EtrtoStandardLoad ? "ETRTO" : "JATMA";
         heading += "要る LI：空気圧 " + std::to_string(*pressure) +
-                   " kPa で標準タイヤと同じ荷重を支えるロードインデックス（標準＝JATMA、XL＝ETRTO "
-                   "の表）\n";
+                   " kPa で標準タイヤと同じ荷重を支えるロードインデックス（標準＝" + standardLoad +
+                   "、XL＝ETRTO の表）\n";
     }
     return heading;
 }

@@ -554,6 +554,15 @@ INSTANTIATE_TEST_SUITE_P(
                 ExitStatus::badArguments,
                 saidWithHint("--wheel: --alternatives とは一緒に使えません")},
         // A placard pressure is refused where no table answers it, in the finder too.
+        // The finder names the standard-load table it reads.
+        RunCase{"finder_with_etrto_loads",
+                "--alternatives '195/65R15 91H' --pressure 230 --load-table etrto --limit 1",
+                ExitStatus::done,
+                "",
+                {},
+                Sink::file,
+                std::nullopt,
+                "ロードインデックス（標準＝ETRTO、XL＝ETRTO の表）"},
         RunCase{"finder_pressure_without_load_index", "--alternatives 195/65R15 --pressure 230",
                 ExitStatus::badArguments,
                 said("--pressure: 空気圧の比較には標準タイヤのロードインデックスが必要です（例 "

@@ -71,7 +71,7 @@ void addReport(const tyre::Size& standard, const tyre::Size& comparison,
     }
     result.tables = tyre::reportTables(*result.report);
     result.inspection = inspectionVerdict(result.report->inspection_japan);
-    result.load = loadVerdict(standard, comparison);
+    result.load = loadVerdict(standard, comparison, result.report->load_pressure, standardLoad);
     result.speed_rating = speedVerdict(standard, comparison);
 }
 

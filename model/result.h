@@ -48,6 +48,7 @@ struct Verdict {
     bool pass = false;
     std::string text;
     std::string detail;
+    bool asks = false; // no verdict yet: `text` asks for what it needs
 };
 
 // The change of wheels and what a drawing of it needs.

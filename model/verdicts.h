@@ -11,8 +11,13 @@ namespace tavrino::model {
 Verdict inspectionVerdict(const tyre::JapanInspection& japan);
 
 // Whether the comparison tyre carries the standard tyre's load; nothing unless both carry a
-// load index.
-std::optional<Verdict> loadVerdict(const tyre::Size& standard, const tyre::Size& comparison);
+// load index. With the loads at the vehicle's placard pressure it says so at that pressure and
+// the pressure the comparison tyre needs. Without them, when the two tyres are read from
+// different tables (XL and standard load), whose loads part with the pressure, it asks for
+// the placard pressure (`pass` false, `asks` true) instead of comparing the load indices.
+std::optional<Verdict> loadVerdict(const tyre::Size& standard, const tyre::Size& comparison,
+                                   const std::optional<tyre::LoadPressure>& loads,
+                                   tyre::LoadTable standardLoad);
 
 // Whether its speed symbol reaches the standard tyre's; nothing unless both carry one.
 std::optional<Verdict> speedVerdict(const tyre::Size& standard, const tyre::Size& comparison);

@@ -66,8 +66,9 @@ void warnPressure(const Report& report, std::vector<std::string>& warnings) {
     if (!report.load_pressure) {
         if (standard.load_index && comparison.load_index && loadTableOf(standard) &&
             loadTableOf(comparison) && standard.extra_load != comparison.extra_load) {
+            // Said alike by every front end, each of which names its own way to give it.
             warnings.push_back("XL とそうでないタイヤは同じ空気圧で支えられる荷重が違います："
-                               "--pressure に車の指定空気圧を入れると比べられます");
+                               "車の指定空気圧を入れると比べられます");
         }
         return;
     }

@@ -80,6 +80,7 @@ void setVerdict(val& result, const char* key, const std::optional<model::Verdict
     value.set("pass", verdict->pass);
     value.set("text", verdict->text);
     value.set("detail", verdict->detail);
+    value.set("asks", verdict->asks);
     result.set(key, value);
 }
 
@@ -115,6 +116,8 @@ val comparison(const val& input) {
     request.new_wheel = givenText(input, "newwheel");
     request.clearance = givenText(input, "clearance");
     request.vehicle = givenText(input, "vehicle");
+    request.pressure = givenText(input, "pressure");
+    request.load_table = givenText(input, "loadtable");
     const model::Result compared = model::compare(request);
 
     val result = val::object();

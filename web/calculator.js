@@ -11,6 +11,8 @@
  * @property {boolean} pass
  * @property {string} text "適合" or "不適合"; "足ります" or "足りません"
  * @property {string} detail the figures it rests on
+ * @property {boolean} [asks] no verdict yet: the text asks for what it needs (the placard
+ *   pressure)
  */
 
 /**
@@ -75,7 +77,18 @@
 
 (() => {
   const form = /** @type {HTMLFormElement} */ (document.getElementById("calculator"));
-  const keys = ["std", "cmp", "speed", "dist", "litres", "wheel", "newwheel", "clearance"];
+  const keys = [
+    "std",
+    "cmp",
+    "pressure",
+    "loadtable",
+    "speed",
+    "dist",
+    "litres",
+    "wheel",
+    "newwheel",
+    "clearance",
+  ];
   const inputs = keys.map((key) => /** @type {HTMLInputElement} */ (form.elements.namedItem(key)));
   const output = (/** @type {string} */ name) =>
     /** @type {HTMLOutputElement} */ (form.elements.namedItem(name));
@@ -193,7 +206,7 @@
       const verdict = shown[name];
       const element = output(name);
       element.value = verdict ? verdict.text : "";
-      element.className = verdict ? (verdict.pass ? "pass" : "fail") : "";
+      element.className = verdict ? (verdict.asks ? "asks" : verdict.pass ? "pass" : "fail") : "";
       /** @type {HTMLElement} */ (document.getElementById(`${name}-detail`)).textContent = verdict
         ? verdict.detail
         : "";

@@ -58,8 +58,8 @@ TEST(Report, WarnsOfEachRuleAReplacementBreaks) {
          "215/45R17 87W",
          "215/45R17 91W XL",
          std::nullopt,
-         {"XL とそうでないタイヤは同じ空気圧で支えられる荷重が違います：--pressure "
-          "に車の指定空気圧を入れると比べられます"}},
+         {"XL とそうでないタイヤは同じ空気圧で支えられる荷重が違います："
+          "車の指定空気圧を入れると比べられます"}},
         {"an XL tyre at the placard pressure",
          "215/45R17 87W",
          "215/45R17 91W XL",

@@ -76,7 +76,15 @@ function expected(set) {
     speed_rating: "",
   };
   const [a, b] = [report.standard, report.comparison];
-  if (a.load_kg && b.load_kg) result.load = b.load_kg >= a.load_kg ? "足ります" : "足りません";
+  // An XL tyre against one without: the loads part with the pressure, which the page asks for.
+  const passenger = (tyre) => !tyre.light_truck && !tyre.commercial && tyre.form !== "flotation";
+  if (a.load_kg && b.load_kg)
+    result.load =
+      passenger(a) && passenger(b) && a.extra_load !== b.extra_load
+        ? "指定空気圧を入れてください"
+        : b.load_kg >= a.load_kg
+          ? "足ります"
+          : "足りません";
   if (a.speed_kmh && b.speed_kmh)
     result.speed_rating = b.speed_kmh >= a.speed_kmh ? "足ります" : "足りません";
   return result;
@@ -396,6 +404,58 @@ describe("the calculator", { concurrency: true }, () => {
         await page.close();
       });
 
+      it("compares the loads at the placard pressure, and asks for it where XL meets standard load", async () => {
+        // The loads of JATMA's and ETRTO's tables as tests/model/load_verdict_test.cpp cites them.
+        const loadCases = [
+          [
+            { std: "205/55R16 91V", cmp: "225/45R17 94W XL" },
+            "asks",
+            "指定空気圧を入れてください",
+            /運転席のドアの開口部などのラベル/,
+          ],
+          [
+            { std: "205/55R16 91V", cmp: "225/45R17 94W XL", pressure: "230" },
+            "fail",
+            "足りません",
+            /^指定空気圧 230 kPa で標準 600 kg、比較 555 kg。225\/45R17 94W XL は 260 kPa 以上にしてください$/,
+          ],
+          [
+            { std: "205/55R16 91V", cmp: "235/45R17 97W XL", pressure: "２３０" },
+            "pass",
+            "足ります",
+            /235\/45R17 97W XL は 230 kPa 以上にしてください$/,
+          ],
+          [
+            { std: "195/65R15 91H", cmp: "205/55R16 91V", loadtable: "etrto" },
+            "pass",
+            "足ります",
+            /^標準 91（615 kg）、比較 91（615 kg）$/,
+          ],
+        ];
+        const page = await open(browser, server.url);
+        for (const [set, tone, text, detail] of loadCases) {
+          await page.goto(server.url + query(set), { waitUntil: "load" });
+          await page.waitForFunction(ready);
+          await settledPage(page);
+          const shown = await page.evaluate(() => {
+            const load = document.querySelector("output[name=load]");
+            return {
+              tone: load.className,
+              text: load.value,
+              detail: document.getElementById("load-detail").textContent,
+              options: /--[a-z]/.test(document.body.innerText),
+              pressure: document.getElementById("pressure").value,
+            };
+          });
+          const label = JSON.stringify(set);
+          assert.deepEqual([shown.tone, shown.text], [tone, text], label);
+          assert.match(shown.detail, detail, label);
+          assert.equal(shown.options, false, `${label}: a command-line option on the page`);
+          assert.equal(shown.pressure, set.pressure ?? "", label);
+        }
+        await page.close();
+      });
+
       describeWheels(() => ({ browser, server }));
       describeLayout(() => ({ browser, server }));
     });
@@ -617,6 +677,7 @@ describe("the calculator", { concurrency: true }, () => {
         inputs: [
           ["std", "", "characters", false, "off"],
           ["cmp", "", "characters", false, "off"],
+          ["pressure", "numeric", null, false, "off"],
           ["speed", "decimal", null, false, "off"],
           ["dist", "decimal", null, false, "off"],
           ["litres", "decimal", null, false, "off"],
@@ -647,6 +708,8 @@ describe("the calculator", { concurrency: true }, () => {
       assert.deepEqual(Object.fromEntries(address.searchParams), {
         std: "195/65R15",
         cmp: "205/55R16",
+        pressure: "",
+        loadtable: "",
         speed: "100",
         dist: "",
         litres: "",

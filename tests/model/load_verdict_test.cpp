@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "標準 91（615 kg）、比較 94（670 kg）。XL とそうでないタイヤは同じ空気圧で支える"
                  "荷重が違います。車の指定空気圧（運転席のドアの開口部などのラベル）を入れると、"
                  "比較タイヤに要る空気圧がわかります"},
-        LoadCase{"xl_below_what_it_needs", "205/55R16 91V", "225/45R17 94W XL", "230", false,
-                 false, "足りません",
+        LoadCase{"xl_below_what_it_needs", "205/55R16 91V", "225/45R17 94W XL", "230", false, false,
+                 "足りません",
                  "指定空気圧 230 kPa で標準 600 kg、比較 555 kg。225/45R17 94W XL は 260 kPa "
                  "以上にしてください"},
         LoadCase{"xl_at_what_it_needs", "205/55R16 91V", "235/45R17 97W XL", "230", true, false,

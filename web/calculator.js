@@ -466,6 +466,11 @@
 
   fillFromAddress();
   form.addEventListener("input", changed);
+  // A field given the focus shows whole below the summary, as a phone's browser shows it above
+  // the keyboard; some browsers leave a field half in view that was so before.
+  form.addEventListener("focusin", (event) =>
+    /** @type {HTMLElement} */ (event.target).scrollIntoView({ block: "nearest" }),
+  );
   form.addEventListener("change", settled);
   form.addEventListener("submit", (event) => {
     // The script computes on every change: a submission (Enter, 計算する) shows what is wrong now.

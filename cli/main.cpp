@@ -66,12 +66,16 @@ InputOptions declareOptions(CLI::App& app, Request& r) {
     app.add_flag("--batch", r.batch,
                  "標準入力の 1 行ごとの JSON オブジェクト（コントロール名と文字列）を計算し、"
                  "1 行ごとに結果の JSON を書く");
-    // Any other character could also be part of a number text and change what is read.
+    // Any other character could also be part of a number text and change what is read. It is
+    // set as the option is taken, before the options declared after it read their numbers with
+    // it ("--within 2,5"); the locale's is set before the parse.
     app.add_option("--decimal-separator", r.separator, "小数点の文字 . か ,（既定はロケールから）")
         ->check([](const std::string& text) {
-            return text == "." || text == ","
-                       ? std::string()
-                       : "'" + text + "' は小数点に使えません（. か , を指定してください）";
+            if (text != "." && text != ",") {
+                return "'" + text + "' は小数点に使えません（. か , を指定してください）";
+            }
+            numtext::setDecimalSeparator(text.front());
+            return std::string();
         });
     inputs[model::Input::standard] =
         app.add_option("標準タイヤ", r.comparison.standard,
@@ -258,16 +262,12 @@ int main(int argc, char** argv) {
         return static_cast<int>(status);
     };
     try {
+        numtext::readDecimalSeparator();
         app.parse(argc, argv);
         if (request.help || request.version) {
             std::cout << (request.help ? app.help() : "tavrino-cli " TAVRINO_VERSION "\n");
         } else {
             refuseMisplaced(app, request);
-            if (request.separator.empty()) {
-                numtext::readDecimalSeparator();
-            } else {
-                numtext::setDecimalSeparator(request.separator.front());
-            }
             if (request.batch) {
                 return static_cast<int>(cli::runBatch(cli::readStandardInput, std::cout));
             }

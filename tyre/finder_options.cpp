@@ -3,6 +3,7 @@
 #include "tyre/alternatives.h"
 #include "tyre/full_width.h"
 #include "tyre/input_error.h"
+#include "tyre/number_text.h"
 
 #include <charconv>
 #include <optional>
@@ -71,7 +72,7 @@ int gridNumber(std::string_view item, const std::string& within, const char* uni
 } // namespace
 
 double parseTolerance(std::string_view text) {
-    const auto hundredths = plainHundredths(folded(text, "許容差"));
+    const auto hundredths = plainHundredths(withDecimalPoint(folded(text, "許容差")));
     if (!hundredths) {
         throw InputError("許容差 " + quoted(text) +
                          " は数ではありません（% で小数 2 桁まで、例 3、2.5）");

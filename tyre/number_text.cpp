@@ -21,6 +21,20 @@ std::string withSeparator(std::string text) {
 
 } // namespace
 
+std::string withDecimalPoint(std::string text) {
+    const char separator = numtext::decimalSeparator();
+    if (separator == '.') {
+        return text;
+    }
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = 1; at + 1 < text.size(); ++at) {
+        if (text[at] == separator && digit(text[at - 1]) && digit(text[at + 1])) {
+            text[at] = '.';
+        }
+    }
+    return text;
+}
+
 std::string designationText(double value) {
 #if __cpp_lib_to_chars >= 201611L
     std::array<char, 32> buffer{};

@@ -18,4 +18,9 @@ std::string fixedText(double value, int decimals);
 // ("7.5J") or a wheel ("17×7.5J+48"), written as on the wheel and in the makers' tables.
 std::string designationText(double value);
 
+// A number as typed, with the separator the report writes read as the decimal point: where the
+// separator is ",", "5,5" (between digits) is "5.5", so that what the report shows reads back.
+// A "." stays a decimal point too, as designations ("7.5J") are written with it.
+std::string withDecimalPoint(std::string text);
+
 } // namespace tavrino::tyre

@@ -75,7 +75,7 @@ double readOffset(TextReader& reader, double sign, const char* how) {
 
 Wheel parseWheel(std::string_view text) {
     const FoldedText folded = foldFullWidth(text, "ホイール");
-    const std::string ascii = asciiSigns(folded.text);
+    const std::string ascii = withDecimalPoint(asciiSigns(folded.text));
     if (ascii.find_first_not_of(' ') == std::string::npos) {
         throw InputError("ホイールが空です（例 7J+48）");
     }

@@ -135,7 +135,7 @@ WheelChange compareWheels(const Size& standard, const Wheel& standardWheel, cons
 }
 
 double parseClearance(std::string_view text) {
-    const std::string ascii = foldFullWidth(text, "フェンダーまでの隙間").text;
+    const std::string ascii = withDecimalPoint(foldFullWidth(text, "フェンダーまでの隙間").text);
     const std::size_t start = !ascii.empty() && (ascii[0] == '-' || ascii[0] == '+') ? 1 : 0;
     const std::size_t point = ascii.find('.');
     const bool readable =

@@ -306,6 +306,40 @@ TEST(CliProcess, EveryFigureOfTheReportFollowsTheDecimalSeparator) {
     }
 }
 
+// What the report writes with the comma reads back with it: the gap, the rim width and inset,
+// the tolerance. With "." the comma is no decimal point.
+TEST(CliProcess, NumbersReadBackWithTheDecimalSeparator) {
+    const struct {
+        const char* arguments;
+        const char* shown; // a line of the output
+    } cases[] = {
+        {"195/65R15 205/55R16 --decimal-separator , --wheel 15x6J+45 --new-wheel 16x7J+48 "
+         "--clearance 5,5",
+         "今のタイヤとフェンダーの隙間  5,5 mm 内側"},
+        {"195/65R15 195/65R15 --decimal-separator , --wheel 15x6,5J+45,5 --clearance 5",
+         "インセット (mm)           +45,5"},
+        {"--alternatives 195/65R15 --within 2,5 --limit 1 --decimal-separator ,",
+         "外径の差が ±2,5% 以内で、車検の速度計検査（2007年1月1日以降に製作された車）に適合する"
+         "サイズ（幅 165〜225 mm）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome result = run(c.arguments);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const auto out = lines(result.out);
+        EXPECT_NE(
+            std::find_if(out.begin(), out.end(),
+                         [&](const std::string& line) { return line.rfind(c.shown, 0) == 0; }),
+            out.end())
+            << result.out;
+    }
+    const Outcome point = run("195/65R15 205/55R16 --decimal-separator . --wheel 15x6J+45 "
+                              "--clearance 5,5");
+    EXPECT_EQ(point.status, 2);
+    EXPECT_EQ(point.err, "tavrino-cli: --clearance: フェンダーまでの隙間 '5,5' は数ではありません"
+                         "（mm で、内側が正。例 12、-3.5）\n");
+}
+
 TEST(CliProcess, AlternativesListTheRankedSizes) {
     const Outcome result = run("--alternatives '195/65R15 91H' --wheels 16,17,18 --limit 3");
     ASSERT_EQ(result.status, 0) << result.err;

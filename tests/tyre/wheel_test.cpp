@@ -1,3 +1,4 @@
+#include "tests/support/separator_scope.h"
 #include "tyre/approved_rims.h"
 #include "tyre/input_error.h"
 #include "tyre/wheel.h"
@@ -315,7 +316,7 @@ struct KindCase {
     std::optional<bool> pass;
 };
 
-class ProtrusionByVehicle : public testing::TestWithParam<KindCase> {};
+class ProtrusionByVehicle : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(ProtrusionByVehicle, AppliesTheAllowanceOnlyToAPassengerCar) {
     const KindCase& c = GetParam();
@@ -333,18 +334,19 @@ constexpr auto passenger = VehicleKind::Passenger, goods = VehicleKind::Goods;
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, ProtrusionByVehicle,
-    testing::Values(KindCase{"195/65R15", 0.1, passenger, true},    // 9.9 mm
-                    KindCase{"195/65R15", 0, passenger, false},     // 10.0 mm
-                    KindCase{"195/65R15", 0.1, std::nullopt, true}, // a passenger tyre: as a car
-                    KindCase{"195/65R15", 0, std::nullopt, false},  //
-                    KindCase{"195/65R15", 10, goods, true},         // 0 mm: flush
-                    KindCase{"195/65R15", 9.9, goods, false},       // 0.1 mm
-                    KindCase{"195/80R15 107/105L LT", 5, goods, false},    // 5 mm
-                    KindCase{"195/80R15 107/105L LT", 5, passenger, true}, //
-                    KindCase{"195/80R15 107/105L LT", 5, std::nullopt, std::nullopt},
-                    KindCase{"195/80R15 107/105L LT", 10, std::nullopt, true}, // nothing stands out
-                    KindCase{"195/80R15C 106/104R", 9.9, std::nullopt, std::nullopt},
-                    KindCase{"195/80R15C 106/104R", 12, goods, true})); // 2 mm inside
+    ::testing::Values(KindCase{"195/65R15", 0.1, passenger, true},    // 9.9 mm
+                      KindCase{"195/65R15", 0, passenger, false},     // 10.0 mm
+                      KindCase{"195/65R15", 0.1, std::nullopt, true}, // a passenger tyre: as a car
+                      KindCase{"195/65R15", 0, std::nullopt, false},  //
+                      KindCase{"195/65R15", 10, goods, true},         // 0 mm: flush
+                      KindCase{"195/65R15", 9.9, goods, false},       // 0.1 mm
+                      KindCase{"195/80R15 107/105L LT", 5, goods, false},    // 5 mm
+                      KindCase{"195/80R15 107/105L LT", 5, passenger, true}, //
+                      KindCase{"195/80R15 107/105L LT", 5, std::nullopt, std::nullopt},
+                      KindCase{"195/80R15 107/105L LT", 10, std::nullopt,
+                               true}, // nothing stands out
+                      KindCase{"195/80R15C 106/104R", 9.9, std::nullopt, std::nullopt},
+                      KindCase{"195/80R15C 106/104R", 12, goods, true})); // 2 mm inside
 
 TEST(WheelChange, ReadsTheVehicleKind) {
     EXPECT_EQ(parseVehicleKind("passenger"), VehicleKind::Passenger);
@@ -383,6 +385,20 @@ TEST(WheelChange, ReadsTheClearance) {
     }
     EXPECT_THROW(parseClearance("200.1"), InputError);
     EXPECT_THROW(parseClearance("3.25"), InputError); // gaps are measured to 0.1 mm
+    EXPECT_THROW(parseClearance("5,5"), InputError);  // the separator is "."
+}
+
+// Where the report writes "5,5 mm", "5,5" reads as 5.5; "." stays a point, as in "6.5J".
+TEST(WheelChange, ReadsNumbersWithTheCommaTheReportWrites) {
+    const tavrino::testing::SeparatorScope comma(',');
+    EXPECT_EQ(parseClearance("5,5"), 5.5);
+    EXPECT_EQ(parseClearance("-3,5"), -3.5);
+    EXPECT_EQ(parseClearance("5.5"), 5.5);
+    EXPECT_EQ(parseWheel("15x6,5J+45,5").width_in, 6.5);
+    EXPECT_EQ(parseWheel("15x6,5J+45,5").offset_mm, 45.5);
+    EXPECT_EQ(parseWheel("16x6.5J 5-114.3 +45").width_in, 6.5);
+    EXPECT_THROW(parseClearance("5,"), InputError);
+    EXPECT_THROW(parseClearance(",5"), InputError);
 }
 
 } // namespace

@@ -64,10 +64,32 @@ constexpr PublishedRange publishedRanges[] = {
     {lightTruck, 255, 75, 17, {6.5, 8.5}},
 };
 
+struct PublishedFlotationRange {
+    int diameter_tenths;  // 33 inches is 330
+    int width_hundredths; // 11.50 inches is 1150
+    int wheel_inch;
+    RimRange rims;
+};
+
+// Flotation sizes the same size table prints beside their metric twins, with the twins' ranges
+// (LT255/85R16 is 33X10.00R16, LT285/75R16 33X11.50R16, LT305/70R16 33.0X12.00R16, LT315/75R16
+// 35X12.50R16, LT385/70R16 38X14.50R16), Toyo Open Country M/T, as above.
+constexpr PublishedFlotationRange publishedFlotationRanges[] = {
+    {330, 1000, 16, {6.5, 8.0}},  {330, 1150, 16, {7.5, 9.0}},   {330, 1200, 16, {8.0, 9.5}},
+    {350, 1250, 16, {8.0, 10.0}}, {380, 1450, 16, {10.0, 12.0}},
+};
+
 } // namespace
 
 std::optional<ApprovedRims> approvedRims(const Size& size) {
     if (size.form == SizeForm::Flotation) {
+        for (const PublishedFlotationRange& published : publishedFlotationRanges) {
+            if (published.diameter_tenths == size.flotation_diameter_tenths &&
+                published.width_hundredths == size.flotation_width_hundredths &&
+                published.wheel_inch == size.wheel_inch) {
+                return ApprovedRims{published.rims, RimRangeSource::Published};
+            }
+        }
         return std::nullopt;
     }
     for (const PublishedRange& published : publishedRanges) {

@@ -26,8 +26,8 @@ inline constexpr double ruleBelowMeasuringIn = 0.5, ruleAboveMeasuringIn = 1.0;
 inline constexpr double farOutsideRangeIn = 1.0;
 
 // The approved rim widths of a size: the published range where one is known for it, else the
-// rule's range around its measuring rim; nothing for a flotation size, whose rims the American
-// tables list size by size.
+// rule's range around its measuring rim; nothing for a flotation size without a published
+// range, whose rims the American tables list size by size.
 std::optional<ApprovedRims> approvedRims(const Size& size);
 
 // Why a flotation size has no approved range, for a report.

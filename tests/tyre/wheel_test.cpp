@@ -191,6 +191,23 @@ const struct {
     {{"LT255/75R17 111/108Q", 6.5, 8.5, toyoMt}, false},
 };
 
+// Flotation sizes: the ranges of their metric twins in the same table; no rule.
+TEST(ApprovedRims, ArePublishedForTheseFlotationSizes) {
+    const PublishedRims published[] = {
+        {"33x10.00R16", 6.5, 8, toyoMt},   {"33x11.50R16 LT", 7.5, 9, toyoMt},
+        {"33.0x12.00R16", 8, 9.5, toyoMt}, {"35x12.50R16 LT", 8, 10, toyoMt},
+        {"38x14.50R16", 10, 12, toyoMt},
+    };
+    for (const PublishedRims& p : published) {
+        SCOPED_TRACE(p.size);
+        const auto rims = approvedRims(parseSize(p.size));
+        ASSERT_TRUE(rims);
+        EXPECT_EQ(rims->range.low_in, p.low_in);
+        EXPECT_EQ(rims->range.high_in, p.high_in);
+    }
+    EXPECT_FALSE(approvedRims(parseSize("33x12.50R15"))) << "no range read for it";
+}
+
 TEST(ApprovedRims, ArePublishedOnesWhereKnown) {
     for (const auto& [p, rule] : publishedRims) {
         SCOPED_TRACE(std::string(p.size) + " " + p.source);

@@ -76,6 +76,10 @@ int main(int argc, char* argv[]) {
     form.hideDisclaimer();
 
     tavrino::testing::BoxWatcher boxes([&](QMessageBox& box) {
+        // Drawn once it is active and its button has the focus, as a user sees it.
+        if (!QTest::qWaitForWindowActive(&box))
+            return;
+        QTest::qWait(50);
         pictures.append({QStringLiteral("error.png"), box.grab().toImage()});
         box.button(QMessageBox::Ok)->click();
     });

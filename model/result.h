@@ -43,7 +43,7 @@ struct WindowPass {
     std::exception_ptr error;
 };
 
-// A verdict and what it rests on: "適合" and "メーター 40 km/h で実速度 …".
+// A verdict and what it rests on: its word (tyre/verdict_text.h) and the figures.
 struct Verdict {
     bool pass = false;
     std::string text;

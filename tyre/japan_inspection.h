@@ -27,8 +27,8 @@ struct JapanInspection {
     SpeedWindow before_2007;
 };
 
-// The periods of manufacture the two windows hold for, as the notice dates them, and a vehicle
-// of one: "2007年1月1日以降", "2006年12月31日まで", "2007年1月1日以降に製作された車".
+// The periods of manufacture the two windows hold for, from and until the day the notice
+// parts them, as it dates them; and the vehicles made in one, for a sentence.
 std::string madeFromText();
 std::string madeUntilText();
 std::string vehiclesMadeText(const std::string& period);

@@ -5,6 +5,7 @@
 #include "tyre/input_error.h"
 #include "tyre/japan_protrusion.h"
 #include "tyre/number_text.h"
+#include "tyre/verdict_text.h"
 
 #include <cmath>
 
@@ -122,7 +123,9 @@ WheelChange compareWheels(const Size& standard, const Wheel& standardWheel, cons
         if (!verdict.pass) {
             change.warnings.push_back(out + "ます。" + verdict.reason +
                                       "、保安基準 第18条の判定はできません（乗用車は 10 mm "
-                                      "未満なら適合、貨物車は少しでもはみ出すと不適合）");
+                                      "未満なら" +
+                                      passText(true) + "、貨物車は少しでもはみ出すと" +
+                                      passText(false) + "）");
         } else if (!*verdict.pass) {
             change.warnings.push_back(
                 out + (verdict.vehicle == VehicleKind::Passenger

@@ -9,7 +9,7 @@
  * A verdict and what it rests on.
  * @typedef {object} Verdict
  * @property {boolean} pass
- * @property {string} text "適合" or "不適合"; "足ります" or "足りません"
+ * @property {string} text the verdict's word, as tyre/verdict_text.h writes it
  * @property {string} detail the figures it rests on
  * @property {boolean} [asks] no verdict yet: the text asks for what it needs (the placard
  *   pressure)

@@ -24,9 +24,21 @@ std::string diameterText(const tyre::Size& size) {
 
 // The inch-up table's wheels and widths: from a little narrower than the standard tyre to a
 // good deal wider (a larger wheel takes a wider, lower tyre), a few sizes a wheel.
-constexpr int inchesUp = 3;
 constexpr int narrowerMm = 10, widerMm = 50;
 constexpr std::size_t sizesPerWheel = 5;
+
+// What the needed load indices' column means, or nothing when the standard tyre has none.
+std::string neededLoadText(const tyre::Size& standard, const tyre::FinderOptions& options) {
+    const auto pressure = tyre::finderPressure(standard, options);
+    if (!pressure) {
+        return "";
+    }
+    const char* standardLoad =
+        options.standard_load == tyre::LoadTable::EtrtoStandardLoad ? "ETRTO" : "JATMA";
+    return "要る LI：空気圧 " + std::to_string(*pressure) +
+           " kPa で標準タイヤと同じ荷重を支えるロードインデックス（標準＝" + standardLoad +
+           "、XL＝ETRTO の表）";
+}
 
 } // namespace
 
@@ -45,12 +57,8 @@ std::string finderHeading(const tyre::Size& standard, const tyre::FinderOptions&
         std::to_string(tyre::gridHighestAspect) + "%・" + std::to_string(tyre::gridSmallestWheel) +
         "〜" + std::to_string(tyre::gridLargestWheel) +
         " インチの格子から探すので、販売されていないサイズも含みます）\n";
-    if (const auto pressure = tyre::finderPressure(standard, options)) {
-        const char* standardLoad =
-            options.standard_load == tyre::LoadTable::EtrtoStandardLoad ? "ETRTO" : "JATMA";
-        heading += "要る LI：空気圧 " + std::to_string(*pressure) +
-                   " kPa で標準タイヤと同じ荷重を支えるロードインデックス（標準＝" + standardLoad +
-                   "、XL＝ETRTO の表）\n";
+    if (const std::string needed = neededLoadText(standard, options); !needed.empty()) {
+        heading += needed + "\n";
     }
     return heading;
 }
@@ -70,7 +78,12 @@ InchUp inchUp(const std::string& standardText) {
     found.heading = standard.normalised() + "（外径 " + diameterText(standard) + "）と" +
                     condition(options.within_percent) +
                     "。寸法から探すので、販売されていないサイズも含みます。";
-    for (int wheel = standard.wheel_inch; wheel <= standard.wheel_inch + inchesUp; ++wheel) {
+    if (const std::string needed = neededLoadText(standard, options); !needed.empty()) {
+        found.heading += needed + "。";
+    }
+    // The shop's order: one and two inches up first, then the same wheel, then three up.
+    for (const int up : {1, 2, 0, 3}) {
+        const int wheel = standard.wheel_inch + up;
         if (wheel < tyre::gridSmallestWheel || wheel > tyre::gridLargestWheel) {
             continue;
         }

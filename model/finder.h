@@ -16,15 +16,16 @@ std::string finderHeading(const tyre::Size& standard, const tyre::FinderOptions&
 // Said when the finder finds nothing.
 std::string nothingFound();
 
-// The inch-up table a tyre shop shows: for the standard tyre's wheel and each of the next three
-// inches, the sizes of the grid nearest in diameter.
+// The inch-up table a tyre shop shows: for one and two inches up, the standard tyre's wheel and
+// three inches up, in that order, the sizes of the grid nearest in diameter.
 struct InchUp {
     struct Wheel {
         int inch = 0;
         tyre::ReportTable table; // captioned "17 インチ"
         std::string none; // "17 インチ: 条件に合うサイズはありません。" when it is empty
     };
-    std::string heading; // the standard tyre, its diameter and the condition
+    // The standard tyre, its diameter, the condition and what the needed load indices mean.
+    std::string heading;
     std::vector<Wheel> wheels;
 };
 

@@ -308,9 +308,10 @@
     settleTimer = setTimeout(settled, settleMs);
   }
 
-  function paragraph(/** @type {string} */ text) {
+  function paragraph(/** @type {string} */ text, className = "") {
     const element = document.createElement("p");
     element.textContent = text;
+    if (className) element.className = className;
     return element;
   }
 
@@ -424,10 +425,64 @@
       return;
     }
     const found = outcome.value;
-    const parts = [paragraph(found.heading)];
-    for (const { table, none } of found.wheels)
-      parts.push(table.rows.length > 0 ? tableOf(table) : paragraph(none));
+    // The first wheel's sizes (one inch up) show first, then what they meet and what their
+    // columns mean; the other wheels wait behind 「もっと見る」.
+    const [first, ...others] = found.wheels.map(({ table, none }) =>
+      table.rows.length > 0 ? finderTable(table) : paragraph(none),
+    );
+    /** @type {HTMLElement[]} */
+    const parts = [first, paragraph(found.heading, "hint")];
+    if (others.length > 0) {
+      const rest = Object.assign(document.createElement("div"), {
+        id: "finder-more",
+        hidden: true,
+      });
+      rest.append(...others);
+      const more = Object.assign(document.createElement("button"), {
+        type: "button",
+        className: "more-sizes",
+        textContent: "もっと見る",
+      });
+      more.setAttribute("aria-expanded", "false");
+      more.setAttribute("aria-controls", rest.id);
+      more.addEventListener("click", () => {
+        rest.hidden = false;
+        more.remove();
+        /** @type {HTMLElement} */ (rest.querySelector("button"))?.focus();
+      });
+      parts.push(more, rest);
+    }
     finderBody.replaceChildren(...parts);
+  }
+
+  // A wheel's sizes as a table that keeps its columns (scrolled sideways where the screen is
+  // narrower), each size a button that makes it the comparison tyre.
+  function finderTable(/** @type {ReportTable} */ table) {
+    const shown = tableOf(table);
+    shown.className = "sizes";
+    for (const heading of shown.querySelectorAll("tbody th")) {
+      const size = heading.textContent ?? "";
+      const pick = Object.assign(document.createElement("button"), {
+        type: "button",
+        className: "pick",
+        textContent: size,
+      });
+      pick.setAttribute("aria-label", `${size} を比較タイヤにする`);
+      pick.addEventListener("click", () => compareWith(size));
+      heading.replaceChildren(pick);
+    }
+    const frame = Object.assign(document.createElement("div"), { className: "sideways" });
+    frame.append(shown);
+    return frame;
+  }
+
+  // A size of the finder becomes the comparison tyre, and the answer shows at once.
+  function compareWith(/** @type {string} */ size) {
+    const comparison = inputs[1];
+    comparison.value = size;
+    comparison.focus();
+    changed();
+    settled();
   }
 
   async function share() {

@@ -30,9 +30,18 @@ TEST(Finder, InchUpCaptionsEachWheel) {
               "以降に製作された車）に適合するサイズ。寸法から探すので、販売されていないサイズも"
               "含みます。");
     ASSERT_EQ(found.wheels.size(), 4u);
-    EXPECT_EQ(found.wheels[0].inch, 15);
-    EXPECT_EQ(found.wheels[2].table.caption, "17 インチ");
-    EXPECT_EQ(found.wheels[2].none, "17 インチ: 条件に合うサイズはありません。");
+    // The shop's order: one and two inches up, the same wheel, three up.
+    std::vector<int> inches;
+    for (const InchUp::Wheel& wheel : found.wheels) {
+        inches.push_back(wheel.inch);
+    }
+    EXPECT_EQ(inches, (std::vector<int>{16, 17, 15, 18}));
+    EXPECT_EQ(found.wheels[1].table.caption, "17 インチ");
+    EXPECT_EQ(found.wheels[1].none, "17 インチ: 条件に合うサイズはありません。");
+    // With a load index the heading says what the needed load indices are.
+    EXPECT_TRUE(inchUp("195/65R15 91H")
+                    .heading.ends_with("要る LI：空気圧 240 kPa で標準タイヤと同じ荷重を支える"
+                                       "ロードインデックス（標準＝JATMA、XL＝ETRTO の表）。"));
     // The grid ends at 24 inches.
     EXPECT_EQ(inchUp("275/35R23").wheels.size(), 2u);
     EXPECT_THROW(inchUp("abc"), tyre::InputError);

@@ -156,6 +156,44 @@ export function describeLayout(session) {
       }
     });
 
+    it("lists one and two inches up first, five sizes in view, each one tap from being compared", async () => {
+      await open({ std: "195/65R15 91H", cmp: "205/55R16 91V" }, screens[0]);
+      await page.evaluate(() => {
+        document.getElementById("finder").open = true;
+      });
+      await page.waitForSelector("#finder table");
+      await page.evaluate(() => document.getElementById("finder").scrollIntoView());
+      const first = await page.evaluate(() => ({
+        captions: [...document.querySelectorAll("#finder caption")].map((each) => each.textContent),
+        hidden: document.getElementById("finder-more").hidden,
+        inView: [...document.querySelectorAll("#finder .pick")].filter((pick) => {
+          const box = pick.getBoundingClientRect();
+          return box.top >= 0 && box.bottom <= innerHeight && pick.offsetParent !== null;
+        }).length,
+        heading: document.querySelector("#finder-body p.hint").textContent,
+      }));
+      assert.deepEqual(first.captions, ["16 インチ", "17 インチ", "15 インチ", "18 インチ"]);
+      assert.equal(first.hidden, true);
+      assert.ok(first.inView >= 5, `${first.inView} sizes in view`);
+      assert.match(first.heading, /要る LI：空気圧 240 kPa で標準タイヤと同じ荷重を支える/);
+      await page.click("#finder .more-sizes");
+      assert.equal(await page.$eval("#finder-more", (element) => element.hidden), false);
+      // The second size of 17 inches becomes the comparison tyre.
+      const size = await page.evaluate(() => {
+        const pick = document.querySelectorAll("#finder table")[1].querySelectorAll(".pick")[1];
+        pick.click();
+        return pick.textContent;
+      });
+      await page.waitForFunction(settled);
+      const compared = await page.evaluate(() => ({
+        cmp: document.getElementById("cmp").value,
+        focused: document.activeElement.id,
+        summary: document.querySelector("#summary [data-of=difference]").textContent,
+      }));
+      assert.deepEqual([compared.cmp, compared.focused], [size, "cmp"]);
+      assert.match(compared.summary, /^約 [\d.]+%/);
+    });
+
     it("puts full-width input into the address as ASCII", async () => {
       await open({}, screens[0]);
       await page.focus("#std");

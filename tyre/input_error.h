@@ -13,7 +13,8 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
-// The text in quotes for a message, cut short so a huge input cannot flood the terminal.
+// The text in quotes for a message, cut short so a huge input cannot flood the terminal, its
+// control characters written out (\u0000).
 std::string quoted(std::string_view text);
 
 // The range a value must lie in, for a message: "（60〜126）".

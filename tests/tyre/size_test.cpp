@@ -117,7 +117,7 @@ TEST(Size, KeepsTheTablesValuesOfEachMarker) {
 }
 
 struct Rejected {
-    const char* text;
+    std::string text; // a string, so that a row can hold a NUL
     const char* message;
 };
 
@@ -323,7 +323,14 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{"195/65R15 TL TT", "タイヤサイズ '195/65R15 TL TT' の 'TL'（チューブレス）と 'TT'"
                                     "（チューブタイプ）は一緒に付きません"},
         Rejected{"195/65R15 91H RFTX", "タイヤサイズ '195/65R15 91H RFTX' の 'RFTX' が読めません"
-                                       "（例 195/65R15 91H XL、145R12 6PR LT、M+S、TL、RFT）"}));
+                                       "（例 195/65R15 91H XL、145R12 6PR LT、M+S、TL、RFT）"},
+        // A control character is written out, the text after it kept.
+        Rejected{std::string("195/65R15\0XYZ", 13),
+                 "タイヤサイズ '195/65R15\\u0000XYZ' の '\\u0000XYZ' が読めません（例 "
+                 "195/65R15 91H XL、145R12 6PR LT、M+S、TL、RFT）"},
+        Rejected{"195/65R15\x1f\x7f", "タイヤサイズ '195/65R15\\u001f\\u007f' の "
+                                      "'\\u001f\\u007f' が読めません（例 195/65R15 91H XL、145R12 "
+                                      "6PR LT、M+S、TL、RFT）"}));
 
 TEST(Size, RefusesAHugeTextAtOnceAndQuotesOnlyItsStart) {
     const std::string huge = "195/" + std::string(26000, '6') + "R15";

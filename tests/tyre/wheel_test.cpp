@@ -84,6 +84,8 @@ TEST(Wheel, RefusesNamingThePart) {
         {std::string(41, '7'),
          "ホイール '" + std::string(40, '7') + "…' が長すぎます（41 文字。40 文字まで）"},
         {"7J\xff", "ホイールに UTF-8 として読めないバイトがあります（3 バイト目）"},
+        {std::string("7J+48\0abc", 9),
+         "ホイール '7J+48\\u0000abc' の '\\u0000abc' が読めません（例 16x6.5J 5-114.3 +45）"},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.text);

@@ -144,7 +144,7 @@
 
   // The address's query holds the filled fields, in the form's order.
   function fillFromAddress() {
-    const query = new URLSearchParams(location.search);
+    const query = queryFields(location.search);
     for (const input of inputs) {
       const value = query.get(input.name);
       // A field typed into before this script ran keeps what was typed.
@@ -153,13 +153,15 @@
   }
 
   function writeAddress() {
-    const query = new URLSearchParams();
     // Full-width letters and digits, as a Japanese keyboard types them, go as their ASCII forms,
     // so that the address stays readable where it is pasted.
-    for (const input of inputs)
-      if (input.value !== "") query.set(input.name, input.value.normalize("NFKC"));
-    // A slash needs no escape in a query: "std=195/65R15" reads as typed.
-    const search = query.toString().replace(/%2F/gi, "/");
+    const { search, unkept } = addressQuery(
+      inputs
+        .filter((input) => input.value !== "")
+        .map((input) => [input.name, input.value.normalize("NFKC")]),
+      (location.origin + location.pathname + location.hash).length,
+    );
+    showUnkept(inputs, unkept);
     const address = location.pathname + (search ? `?${search}` : "") + location.hash;
     if (address !== location.pathname + location.search + location.hash)
       history.replaceState(null, "", address);

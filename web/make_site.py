@@ -28,7 +28,14 @@ import make_icons
 
 FONT_FILE = "ipagp-subset.woff2"
 # Files of the pages taken as they are from the web/ folder.
-COPIED_FILES = ("app.js", "calculator.js", "calculator_worker.js", "offline.js", "wheel_drawing.js")
+COPIED_FILES = (
+    "address.js",
+    "app.js",
+    "calculator.js",
+    "calculator_worker.js",
+    "offline.js",
+    "wheel_drawing.js",
+)
 # The script the calculator's script starts its worker with.
 CALCULATOR_WORKER = "calculator_worker.js"
 MANIFEST = "manifest.webmanifest"

@@ -1,6 +1,6 @@
 // The calculator's fields in the address's query, read and written so that nothing typed is
-// lost: a "+" that a hand writes in a wheel or the fender gap ("wheel=15x6J+45") is a plus, not
-// the space a form sends it for, and a field too long for the browser to keep in its address
+// lost: a "+" that a hand writes before a wheel's inset or the fender gap ("wheel=15x6J+45") is
+// a plus, not the space a form sends it for, and a field too long for the browser to keep in its address
 // says so beside it rather than leave an older address to come back on a reload.
 "use strict";
 
@@ -11,14 +11,19 @@ const plusFields = new Set(["wheel", "newwheel", "clearance"]);
 // history is dropped without a word, and a reload shows the one before it.
 const longestAddress = 2 * 1024 * 1024;
 
-/** The query's fields, "+" in a wheel or the fender gap read as a plus, elsewhere a space. */
+/**
+ * The query's fields. A "+" is a space, as a form sends it, but in a wheel or the fender gap a
+ * plus where a number follows it, as a hand writes "wheel=15x6J+45", unless the field holds an
+ * encoded plus (%2B): then an encoder wrote it, and each "+" is its space.
+ */
 function queryFields(/** @type {string} */ search) {
   const parts = search
     .replace(/^\?/, "")
     .split("&")
     .map((part) => {
       const [name] = part.split("=", 1);
-      return plusFields.has(name) ? part.replaceAll("+", "%2B") : part;
+      if (!plusFields.has(name) || /%2B/i.test(part)) return part;
+      return part.replace(/\+(?=[0-9.])/g, "%2B");
     });
   return new URLSearchParams(parts.join("&"));
 }

@@ -84,9 +84,16 @@ for (const name of browserNames) {
       // A size's "+" is the space a form sends, and the page writes the plus back as it reads.
       assert.match(page.url(), /wheel=15x6J\+45&newwheel=16x6\.5J\+45&clearance=\+3$/);
       await page.close();
-      const sized = await openAt(browser, `${server.url}?std=225/45R17+94W&cmp=205/55R16`);
-      assert.equal((await fields(sized)).std.value, "225/45R17 94W");
-      await sized.close();
+      // As an encoder writes the fields: each "+" a space, a plus %2B.
+      const encoded = await openAt(
+        browser,
+        `${server.url}?std=225/45R17+94W&cmp=205/55R16&wheel=16x6.5J+5-114.3+%2B50&newwheel=8J+%E3%82%A2%E3%82%A6%E3%83%88%E3%82%BB%E3%83%83%E3%83%8810`,
+      );
+      const read = await fields(encoded);
+      assert.equal(read.std.value, "225/45R17 94W");
+      assert.equal(read.wheel.value, "16x6.5J 5-114.3 +50");
+      assert.equal(read.newwheel.value, "8J アウトセット10");
+      await encoded.close();
     });
   });
 }

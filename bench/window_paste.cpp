@@ -49,9 +49,12 @@ int main(int argc, char* argv[]) {
     QTimer closer;
     closeBoxes(closer);
     const bool speedometer = argc > 1 && QByteArrayView(argv[1]) == "speedometer";
-    QLineEdit* target = speedometer ? form.Edit8 : form.Edit1;
+    const auto edit = [&form](const char* name) {
+        return form.findChild<QLineEdit*>(QString::fromLatin1(name));
+    };
+    QLineEdit* target = edit(speedometer ? "Edit8" : "Edit1");
     if (speedometer) {
-        for (QLineEdit* width : {form.Edit1, form.Edit2}) {
+        for (QLineEdit* width : {edit("Edit1"), edit("Edit2")}) {
             width->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(width, QStringLiteral("195"));
         }

@@ -15,9 +15,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <memory>
@@ -108,9 +106,9 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void CalculatorWindow::bindControls() {
-#define TAVRINO_BIND_CONTROL(Type, name) bind(*this, name, #name);
-    TAVRINO_FORM1_CONTROLS(TAVRINO_BIND_CONTROL)
-#undef TAVRINO_BIND_CONTROL
+    bind(*this, Button1, "Button1");
+    bind(*this, Button2, "Button2");
+    bind(*this, Panel1, "Panel1");
 }
 
 void CalculatorWindow::connectHandlers() {

@@ -9,6 +9,7 @@
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/control_named.h"
 #include "tests/support/field_texts.h"
 #include "ui/application.h"
 #include "ui/calculator_window.h"
@@ -30,6 +31,7 @@
 using tavrino::calc::Colour;
 using tavrino::calc::Field;
 using tavrino::ui::CalculatorWindow;
+using namespace tavrino::test;
 
 class SoakTest : public QObject {
     Q_OBJECT
@@ -248,10 +250,10 @@ void SoakTest::checkConsistent(CalculatorWindow& form, int step) {
     const QString where = QStringLiteral("after %1 events").arg(step);
     // Text typed into an output stays until the next pass; one blank typed into the litres
     // and taken back runs that pass without changing any input.
-    form.Edit5->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form.Edit5, Qt::Key_End);
-    QTest::keyClick(form.Edit5, Qt::Key_Space);
-    QTest::keyClick(form.Edit5, Qt::Key_Backspace);
+    editNamed(form, "Edit5")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editNamed(form, "Edit5"), Qt::Key_End);
+    QTest::keyClick(editNamed(form, "Edit5"), Qt::Key_Space);
+    QTest::keyClick(editNamed(form, "Edit5"), Qt::Key_Backspace);
 
     // A fresh field set of what the window shows in its inputs and size message.
     const tavrino::ui::WindowFieldSet window(form);
@@ -263,7 +265,7 @@ void SoakTest::checkConsistent(CalculatorWindow& form, int step) {
     shown.emplace_back(Field::sizeMessage, window.text(Field::sizeMessage));
     tavrino::calc::MemoryFieldSet fields;
     tavrino::testing::fill(fields, shown);
-    const QColor shownColour = form.Edit6->palette().color(QPalette::Text);
+    const QColor shownColour = editNamed(form, "Edit6")->palette().color(QPalette::Text);
     for (const Colour colour : tavrino::calc::colours) {
         if (tavrino::ui::messageColours(colour).text == shownColour) {
             fields.setMessageColour(colour);

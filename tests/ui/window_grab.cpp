@@ -6,6 +6,7 @@
 //   window_grab OUT_DIR [REFERENCE_DIR]
 
 #include "tests/support/box_watcher.h"
+#include "tests/support/control_named.h"
 #include "ui/application.h"
 #include "ui/calculator_window.h"
 
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <cstdio>
 #include <utility>
+
+using namespace tavrino::test;
 
 namespace {
 
@@ -60,15 +63,15 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowActive(&form))
         return 2;
     // The worked comparison, as docs/screenshot.png shows it, and the caret out of the way.
-    typeInto(form.Edit1, QStringLiteral("195"));
-    pick(form.ComboBox1, QStringLiteral("65"));
-    pick(form.ComboBox3, QStringLiteral("15"));
-    typeInto(form.Edit2, QStringLiteral("205"));
-    pick(form.ComboBox2, QStringLiteral("55"));
-    pick(form.ComboBox4, QStringLiteral("16"));
-    typeInto(form.Edit8, QStringLiteral("100"));
-    typeInto(form.Edit13, QStringLiteral("1000"));
-    typeInto(form.Edit5, QStringLiteral("40"));
+    typeInto(editNamed(form, "Edit1"), QStringLiteral("195"));
+    pick(listNamed(form, "ComboBox1"), QStringLiteral("65"));
+    pick(listNamed(form, "ComboBox3"), QStringLiteral("15"));
+    typeInto(editNamed(form, "Edit2"), QStringLiteral("205"));
+    pick(listNamed(form, "ComboBox2"), QStringLiteral("55"));
+    pick(listNamed(form, "ComboBox4"), QStringLiteral("16"));
+    typeInto(editNamed(form, "Edit8"), QStringLiteral("100"));
+    typeInto(editNamed(form, "Edit13"), QStringLiteral("1000"));
+    typeInto(editNamed(form, "Edit5"), QStringLiteral("40"));
     form.Button1->setFocus(Qt::TabFocusReason);
     pictures.append({QStringLiteral("window.png"), form.grab().toImage()});
     form.showDisclaimer();
@@ -83,7 +86,7 @@ int main(int argc, char* argv[]) {
         pictures.append({QStringLiteral("error.png"), box.grab().toImage()});
         box.button(QMessageBox::Ok)->click();
     });
-    typeInto(form.Edit1, QStringLiteral("x"));
+    typeInto(editNamed(form, "Edit1"), QStringLiteral("x"));
 
     int status = 0;
     for (const auto& [name, picture] : pictures) {

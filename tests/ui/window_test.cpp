@@ -4,6 +4,7 @@
 #include "design/layout.h"
 #include "numtext/decimal_separator.h"
 #include "tests/support/box_watcher.h"
+#include "tests/support/control_named.h"
 #include "ui/application.h"
 #include "ui/application_title.h"
 #include "ui/bevel.h"
@@ -43,6 +44,7 @@
 #include <qpa/qplatformintegration.h>
 
 using tavrino::ui::CalculatorWindow;
+using namespace tavrino::test;
 
 namespace {
 
@@ -232,12 +234,12 @@ void WindowTest::pick(QComboBox* list, const QString& item) {
 
 // Types the widths and picks the lists' items of both tyres: width, aspect ratio, wheel size.
 void WindowTest::enterTyres(const QStringList& standard, const QStringList& comparison) {
-    typeInto(form_->Edit1, standard[0]);
-    pick(form_->ComboBox1, standard[1]);
-    pick(form_->ComboBox3, standard[2]);
-    typeInto(form_->Edit2, comparison[0]);
-    pick(form_->ComboBox2, comparison[1]);
-    pick(form_->ComboBox4, comparison[2]);
+    typeInto(editNamed(*form_, "Edit1"), standard[0]);
+    pick(listNamed(*form_, "ComboBox1"), standard[1]);
+    pick(listNamed(*form_, "ComboBox3"), standard[2]);
+    typeInto(editNamed(*form_, "Edit2"), comparison[0]);
+    pick(listNamed(*form_, "ComboBox2"), comparison[1]);
+    pick(listNamed(*form_, "ComboBox4"), comparison[2]);
 }
 
 void WindowTest::startsWithListsSetAndOutputsEmpty() {
@@ -246,19 +248,19 @@ void WindowTest::startsWithListsSetAndOutputsEmpty() {
     QCOMPARE(form_->pos(), QPoint(206, 140));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("80"));
-    QCOMPARE(form_->ComboBox2->currentText(), QStringLiteral("80"));
-    QCOMPARE(form_->ComboBox3->currentText(), QStringLiteral("14"));
-    QCOMPARE(form_->ComboBox4->currentText(), QStringLiteral("14"));
+    QCOMPARE(listNamed(*form_, "ComboBox1")->currentText(), QStringLiteral("80"));
+    QCOMPARE(listNamed(*form_, "ComboBox2")->currentText(), QStringLiteral("80"));
+    QCOMPARE(listNamed(*form_, "ComboBox3")->currentText(), QStringLiteral("14"));
+    QCOMPARE(listNamed(*form_, "ComboBox4")->currentText(), QStringLiteral("14"));
     for (QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
         QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     }
-    QCOMPARE(form_->Edit6->palette().color(QPalette::Text),
+    QCOMPARE(editNamed(*form_, "Edit6")->palette().color(QPalette::Text),
              QApplication::palette().color(QPalette::WindowText));
     QVERIFY(form_->Panel1->isHidden());
     QCOMPARE(form_->Panel1->pos(), QPoint(0, 0));
     QCOMPARE(QApplication::windowIcon().actualSize(QSize(32, 32)), QSize(32, 32));
-    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+    QCOMPARE(QApplication::focusWidget(), editNamed(*form_, "Edit1"));
 }
 
 void WindowTest::controlsStandWhereDesigned() {
@@ -285,19 +287,20 @@ void WindowTest::controlsStandWhereDesigned() {
             previous = position;
         }
     }
-    const QList<QLineEdit*> outputs = {form_->Edit3, form_->Edit4, form_->Edit10, form_->Edit15,
-                                       form_->Edit7};
+    const QList<QLineEdit*> outputs = {editNamed(*form_, "Edit3"), editNamed(*form_, "Edit4"),
+                                       editNamed(*form_, "Edit10"), editNamed(*form_, "Edit15"),
+                                       editNamed(*form_, "Edit7")};
     for (QLineEdit* output : outputs) {
         QVERIFY(output->isReadOnly());
         QCOMPARE(output->focusPolicy(), Qt::ClickFocus);
         QCOMPARE(output->palette().color(QPalette::Base), QColor(0xC8, 0xC8, 0xC8));
     }
-    QVERIFY(!form_->Edit6->isReadOnly());
-    QVERIFY(!form_->Edit6->hasFrame());
-    QCOMPARE(form_->Edit6->focusPolicy(), Qt::ClickFocus);
-    QCOMPARE(form_->ComboBox1->count(), 16);
-    QCOMPARE(form_->ComboBox3->count(), 21);
-    QCOMPARE(form_->ComboBox1->maxVisibleItems(), 8);
+    QVERIFY(!editNamed(*form_, "Edit6")->isReadOnly());
+    QVERIFY(!editNamed(*form_, "Edit6")->hasFrame());
+    QCOMPARE(editNamed(*form_, "Edit6")->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(listNamed(*form_, "ComboBox1")->count(), 16);
+    QCOMPARE(listNamed(*form_, "ComboBox3")->count(), 21);
+    QCOMPARE(listNamed(*form_, "ComboBox1")->maxVisibleItems(), 8);
 }
 
 void WindowTest::textsUseAJapaneseFaceAtDesignedSizes() {
@@ -315,15 +318,17 @@ void WindowTest::textsUseAJapaneseFaceAtDesignedSizes() {
                                         : designFace);
     QVERIFY(!face.isEmpty());
     const QList<std::pair<QWidget*, int>> sizes = {
-        {form_->Label1, 12}, {form_->Button1, 12}, {form_->Memo1, 12},    {form_->Edit6, 12},
-        {form_->Edit1, 16},  {form_->Edit7, 16},   {form_->ComboBox4, 16}};
+        {labelNamed(*form_, "Label1"), 12},  {form_->Button1, 12},
+        {memoNamed(*form_, "Memo1"), 12},    {editNamed(*form_, "Edit6"), 12},
+        {editNamed(*form_, "Edit1"), 16},    {editNamed(*form_, "Edit7"), 16},
+        {listNamed(*form_, "ComboBox4"), 16}};
     for (const auto& [control, pixels] : sizes) {
         const QFontInfo shown(control->font());
         QCOMPARE(shown.family(), face);
         QCOMPARE(shown.pixelSize(), pixels);
     }
     // The widest item fits the text field of a 49-pixel list beside its arrow.
-    QComboBox* list = form_->ComboBox1;
+    QComboBox* list = listNamed(*form_, "ComboBox1");
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.editable = false;
@@ -368,24 +373,25 @@ void WindowTest::comparisonShowsTheExampleDigits() {
     QFETCH(QStringList, outputs);
     QFETCH(QColor, colour);
 
-    typeInto(form_->Edit1, standard[0]);
-    if (standard[1] != form_->ComboBox1->currentText())
-        pick(form_->ComboBox1, standard[1]);
-    if (standard[2] != form_->ComboBox3->currentText())
-        pick(form_->ComboBox3, standard[2]);
-    typeInto(form_->Edit2, comparison[0]);
-    pick(form_->ComboBox2, comparison[1]);
-    if (comparison[2] != form_->ComboBox4->currentText())
-        pick(form_->ComboBox4, comparison[2]);
-    typeInto(form_->Edit8, readings[0]);
-    typeInto(form_->Edit13, readings[1]);
-    typeInto(form_->Edit5, readings[2]);
+    typeInto(editNamed(*form_, "Edit1"), standard[0]);
+    if (standard[1] != listNamed(*form_, "ComboBox1")->currentText())
+        pick(listNamed(*form_, "ComboBox1"), standard[1]);
+    if (standard[2] != listNamed(*form_, "ComboBox3")->currentText())
+        pick(listNamed(*form_, "ComboBox3"), standard[2]);
+    typeInto(editNamed(*form_, "Edit2"), comparison[0]);
+    pick(listNamed(*form_, "ComboBox2"), comparison[1]);
+    if (comparison[2] != listNamed(*form_, "ComboBox4")->currentText())
+        pick(listNamed(*form_, "ComboBox4"), comparison[2]);
+    typeInto(editNamed(*form_, "Edit8"), readings[0]);
+    typeInto(editNamed(*form_, "Edit13"), readings[1]);
+    typeInto(editNamed(*form_, "Edit5"), readings[2]);
 
-    const QList<QLineEdit*> shown = {form_->Edit3,  form_->Edit4,  form_->Edit6,
-                                     form_->Edit10, form_->Edit15, form_->Edit7};
+    const QList<QLineEdit*> shown = {editNamed(*form_, "Edit3"),  editNamed(*form_, "Edit4"),
+                                     editNamed(*form_, "Edit6"),  editNamed(*form_, "Edit10"),
+                                     editNamed(*form_, "Edit15"), editNamed(*form_, "Edit7")};
     for (qsizetype i = 0; i < shown.size(); ++i)
         QCOMPARE(shown[i]->text(), outputs[i]);
-    QCOMPARE(form_->Edit6->palette().color(QPalette::Text), colour);
+    QCOMPARE(editNamed(*form_, "Edit6")->palette().color(QPalette::Text), colour);
 }
 
 void WindowTest::errorsShowOneBoxAndTheWindowGoesOn_data() {
@@ -416,17 +422,17 @@ void WindowTest::errorsShowOneBoxAndTheWindowGoesOn() {
     QFETCH(QStringList, outputs);
 
     // A complete comparison with a message in red; the error must leave that message alone.
-    typeInto(form_->Edit2, "205");
-    pick(form_->ComboBox2, "55");
-    pick(form_->ComboBox4, "16");
+    typeInto(editNamed(*form_, "Edit2"), "205");
+    pick(listNamed(*form_, "ComboBox2"), "55");
+    pick(listNamed(*form_, "ComboBox4"), "16");
     if (control != u"Edit1") {
-        typeInto(form_->Edit1, "195");
-        pick(form_->ComboBox1, "65");
-        pick(form_->ComboBox3, "15");
-        typeInto(form_->Edit8, "100");
-        typeInto(form_->Edit13, "1000");
+        typeInto(editNamed(*form_, "Edit1"), "195");
+        pick(listNamed(*form_, "ComboBox1"), "65");
+        pick(listNamed(*form_, "ComboBox3"), "15");
+        typeInto(editNamed(*form_, "Edit8"), "100");
+        typeInto(editNamed(*form_, "Edit13"), "1000");
     }
-    const QString sizeMessage = form_->Edit6->text();
+    const QString sizeMessage = editNamed(*form_, "Edit6")->text();
 
     auto* target = form_->findChild<QLineEdit*>(control);
     typeInto(target, keys.left(1));
@@ -441,11 +447,12 @@ void WindowTest::errorsShowOneBoxAndTheWindowGoesOn() {
     QCOMPARE(box.format, Qt::PlainText);
     QCOMPARE(box.face, tavrino::ui::japaneseFace());
 
-    const QList<QLineEdit*> shown = {form_->Edit3, form_->Edit4, form_->Edit10, form_->Edit15,
-                                     form_->Edit7};
+    const QList<QLineEdit*> shown = {editNamed(*form_, "Edit3"), editNamed(*form_, "Edit4"),
+                                     editNamed(*form_, "Edit10"), editNamed(*form_, "Edit15"),
+                                     editNamed(*form_, "Edit7")};
     for (qsizetype i = 0; i < shown.size(); ++i)
         QCOMPARE(shown[i]->text(), outputs[i]);
-    QCOMPARE(form_->Edit6->text(), sizeMessage);
+    QCOMPARE(editNamed(*form_, "Edit6")->text(), sizeMessage);
     QCOMPARE(target->text(), keys.left(1)); // the input keeps what the user typed
 
     // The window goes on: the next change runs a normal pass.
@@ -453,13 +460,13 @@ void WindowTest::errorsShowOneBoxAndTheWindowGoesOn() {
     QTRY_COMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key_Backspace);
     if (control == u"Edit1") {
-        typeInto(form_->Edit1, "195");
-        pick(form_->ComboBox1, "65");
-        pick(form_->ComboBox3, "15");
+        typeInto(editNamed(*form_, "Edit1"), "195");
+        pick(listNamed(*form_, "ComboBox1"), "65");
+        pick(listNamed(*form_, "ComboBox3"), "15");
     }
-    QCOMPARE(form_->Edit3->text(), QStringLiteral("634.5"));
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("631.9"));
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("約 0.41%　小さいです"));
+    QCOMPARE(editNamed(*form_, "Edit3")->text(), QStringLiteral("634.5"));
+    QCOMPARE(editNamed(*form_, "Edit4")->text(), QStringLiteral("631.9"));
+    QCOMPARE(editNamed(*form_, "Edit6")->text(), QStringLiteral("約 0.41%　小さいです"));
 }
 
 void WindowTest::anErrorBoxFitsTheScreenWhateverTheText_data() {
@@ -493,8 +500,8 @@ void WindowTest::anErrorBoxFitsTheScreenWhateverTheText() {
         open.button(QMessageBox::Ok)->click();
     });
     QApplication::clipboard()->setText(width);
-    form_->Edit1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+    editNamed(*form_, "Edit1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editNamed(*form_, "Edit1"), Qt::Key_V, Qt::ControlModifier);
     const QList<tavrino::testing::ShownBox> boxes = boxes_->take();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().text, shown.isEmpty() ? whole : u'\'' + shown);
@@ -507,35 +514,35 @@ void WindowTest::anErrorBoxFitsTheScreenWhateverTheText() {
 }
 
 void WindowTest::everyUserChangeRunsOnePass() {
-    typeInto(form_->Edit2, "205");
+    typeInto(editNamed(*form_, "Edit2"), "205");
     PassCounter counter(*form_);
 
-    typeInto(form_->Edit1, "195");
+    typeInto(editNamed(*form_, "Edit1"), "195");
     QCOMPARE(counter.passes(), 3);
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(form_->Edit1, Qt::Key_Backspace);
+        QTest::keyClick(editNamed(*form_, "Edit1"), Qt::Key_Backspace);
     QCOMPARE(counter.passes(), 6);
-    QVERIFY(form_->Edit3->text().isEmpty());
+    QVERIFY(editNamed(*form_, "Edit3")->text().isEmpty());
 
     // One pass per step of a list; none where a step changes nothing.
-    form_->ComboBox1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form_->ComboBox1, Qt::Key_Down);
-    QTest::keyClick(form_->ComboBox1, Qt::Key_Down);
-    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("85"));
+    listNamed(*form_, "ComboBox1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(listNamed(*form_, "ComboBox1"), Qt::Key_Down);
+    QTest::keyClick(listNamed(*form_, "ComboBox1"), Qt::Key_Down);
+    QCOMPARE(listNamed(*form_, "ComboBox1")->currentText(), QStringLiteral("85"));
     QCOMPARE(counter.passes(), 8);
-    QTest::keyClick(form_->ComboBox1, Qt::Key_End);
-    QTest::keyClick(form_->ComboBox1, Qt::Key_Down);
-    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("100"));
+    QTest::keyClick(listNamed(*form_, "ComboBox1"), Qt::Key_End);
+    QTest::keyClick(listNamed(*form_, "ComboBox1"), Qt::Key_Down);
+    QCOMPARE(listNamed(*form_, "ComboBox1")->currentText(), QStringLiteral("100"));
     QCOMPARE(counter.passes(), 9);
-    QTest::keyClick(form_->ComboBox1, Qt::Key_Home);
-    QTest::keyClick(form_->ComboBox1, Qt::Key_Up);
-    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("30"));
+    QTest::keyClick(listNamed(*form_, "ComboBox1"), Qt::Key_Home);
+    QTest::keyClick(listNamed(*form_, "ComboBox1"), Qt::Key_Up);
+    QCOMPARE(listNamed(*form_, "ComboBox1")->currentText(), QStringLiteral("30"));
     QCOMPARE(counter.passes(), 10);
 
     // An item picked with the mouse runs one pass; picking the selected item again none.
     for (const int row : {7, 7}) {
-        QTest::mouseClick(form_->ComboBox3, Qt::LeftButton);
-        QAbstractItemView* view = form_->ComboBox3->view();
+        QTest::mouseClick(listNamed(*form_, "ComboBox3"), Qt::LeftButton);
+        QAbstractItemView* view = listNamed(*form_, "ComboBox3")->view();
         QTRY_VERIFY(view->isVisible());
         // The list ignores a release that comes right after the press which opened it.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
@@ -543,36 +550,36 @@ void WindowTest::everyUserChangeRunsOnePass() {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
         QTRY_VERIFY(!view->isVisible());
     }
-    QCOMPARE(form_->ComboBox3->currentText(), QStringLiteral("17"));
+    QCOMPARE(listNamed(*form_, "ComboBox3")->currentText(), QStringLiteral("17"));
     QCOMPARE(counter.passes(), 11);
 
     // Outputs and the size message run none, whatever is typed there or written to them.
-    typeInto(form_->Edit6, "abc");
+    typeInto(editNamed(*form_, "Edit6"), "abc");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QTest::mouseClick(form_->Button2, Qt::LeftButton);
     QCOMPARE(counter.passes(), 11);
 }
 
 void WindowTest::listTypeAheadSelectsWithinHalfASecond() {
-    typeInto(form_->Edit2, "205");
-    for (QComboBox* list : {form_->ComboBox1, form_->ComboBox2}) {
+    typeInto(editNamed(*form_, "Edit2"), "205");
+    for (QComboBox* list : {listNamed(*form_, "ComboBox1"), listNamed(*form_, "ComboBox2")}) {
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Home);
     }
     PassCounter counter(*form_);
 
     // "8" then "2" in quick succession: "80", then "82", a pass after each change.
-    typeInto(form_->ComboBox1, "8");
-    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("80"));
-    QTest::keyClick(form_->ComboBox1, '2');
-    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("82"));
+    typeInto(listNamed(*form_, "ComboBox1"), "8");
+    QCOMPARE(listNamed(*form_, "ComboBox1")->currentText(), QStringLiteral("80"));
+    QTest::keyClick(listNamed(*form_, "ComboBox1"), '2');
+    QCOMPARE(listNamed(*form_, "ComboBox1")->currentText(), QStringLiteral("82"));
     QCOMPARE(counter.passes(), 2);
 
     // The same keys further apart: no item begins with "2", so the list keeps "80".
-    typeInto(form_->ComboBox2, "8");
+    typeInto(listNamed(*form_, "ComboBox2"), "8");
     QTest::qWait(QApplication::keyboardInputInterval() + 200);
-    QTest::keyClick(form_->ComboBox2, '2');
-    QCOMPARE(form_->ComboBox2->currentText(), QStringLiteral("80"));
+    QTest::keyClick(listNamed(*form_, "ComboBox2"), '2');
+    QCOMPARE(listNamed(*form_, "ComboBox2")->currentText(), QStringLiteral("80"));
     QCOMPARE(counter.passes(), 3);
 }
 
@@ -623,7 +630,7 @@ void WindowTest::listTypeAheadSearchesFromTheTop() {
     QFETCH(QStringList, selections);
     QFETCH(int, passes);
 
-    typeInto(form_->Edit2, "205");
+    typeInto(editNamed(*form_, "Edit2"), "205");
     auto* target = form_->findChild<tavrino::ui::DropDownList*>(list);
     std::chrono::milliseconds now{100000};
     target->setClock([&now] { return now; });
@@ -638,7 +645,7 @@ void WindowTest::listTypeAheadSearchesFromTheTop() {
 }
 
 void WindowTest::droppedDownListsShowEightRowsOf16Pixels() {
-    QComboBox* list = form_->ComboBox3;
+    QComboBox* list = listNamed(*form_, "ComboBox3");
     list->setFocus(Qt::TabFocusReason);
     list->showPopup();
     QAbstractItemView* view = list->view();
@@ -676,7 +683,7 @@ void WindowTest::outputsShowTheStartOfTheirText() {
     tavrino::numtext::setDecimalSeparator(separator);
     enterTyres({"205", "55", "16"}, {"195", "65", "15"});
     // Every key writes the output again, over a text that may have been as wide.
-    typeInto(form_->Edit13, trip);
+    typeInto(editNamed(*form_, "Edit13"), trip);
     auto* edit = form_->findChild<QLineEdit*>(output);
     QCOMPARE(edit->text(), text);
 
@@ -694,12 +701,13 @@ void WindowTest::outputsShowTheStartOfTheirText() {
 void WindowTest::inputsTakeTextsOfAnyLength() {
     // 40,000 zeros and then "175", pasted at once: the width 175 with the lists' start items.
     QApplication::clipboard()->setText(QString(40000, u'0') + QStringLiteral("175"));
-    form_->Edit1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(form_->Edit1->text().size(), 40003);
-    QCOMPARE(form_->Edit3->text(), QStringLiteral("635.6"));
+    editNamed(*form_, "Edit1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editNamed(*form_, "Edit1"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editNamed(*form_, "Edit1")->text().size(), 40003);
+    QCOMPARE(editNamed(*form_, "Edit3")->text(), QStringLiteral("635.6"));
     // Every input edit, also typed into at its end.
-    for (QLineEdit* input : {form_->Edit2, form_->Edit8, form_->Edit13, form_->Edit5}) {
+    for (QLineEdit* input : {editNamed(*form_, "Edit2"), editNamed(*form_, "Edit8"),
+                             editNamed(*form_, "Edit13"), editNamed(*form_, "Edit5")}) {
         input->setFocus(Qt::TabFocusReason);
         QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(input, Qt::Key_1);
@@ -708,7 +716,7 @@ void WindowTest::inputsTakeTextsOfAnyLength() {
 }
 
 void WindowTest::aPasteIsOneUndoStep() {
-    QLineEdit* edit = form_->Edit8;
+    QLineEdit* edit = editNamed(*form_, "Edit8");
     QSignalSpy changed(edit, &QLineEdit::textChanged);
     const QString megabyte(1 << 20, u'0');
     QApplication::clipboard()->setText(megabyte);
@@ -779,47 +787,48 @@ void WindowTest::editMenusAreJapanese() {
 // (mozc's kana mode) then types Latin digits, not full-width ones the reading rules refuse.
 void WindowTest::numberInputsAskTheInputMethodForLatinDigits() {
     const QList<std::pair<QLineEdit*, Qt::InputMethodHints>> inputs = {
-        {form_->Edit1, Qt::ImhDigitsOnly},
-        {form_->Edit2, Qt::ImhDigitsOnly},
-        {form_->Edit8, Qt::ImhFormattedNumbersOnly},
-        {form_->Edit13, Qt::ImhFormattedNumbersOnly},
-        {form_->Edit5, Qt::ImhFormattedNumbersOnly}};
+        {editNamed(*form_, "Edit1"), Qt::ImhDigitsOnly},
+        {editNamed(*form_, "Edit2"), Qt::ImhDigitsOnly},
+        {editNamed(*form_, "Edit8"), Qt::ImhFormattedNumbersOnly},
+        {editNamed(*form_, "Edit13"), Qt::ImhFormattedNumbersOnly},
+        {editNamed(*form_, "Edit5"), Qt::ImhFormattedNumbersOnly}};
     for (const auto& [edit, hints] : inputs) {
         edit->setFocus(Qt::TabFocusReason);
         QCOMPARE(edit->inputMethodQuery(Qt::ImHints).value<Qt::InputMethodHints>() & hints, hints);
     }
     // The separator of either kind is typed as it is.
     for (const QString& reading : {u"12.5"_qs, u"12,5"_qs}) {
-        form_->Edit5->clear();
-        QTest::keyClicks(form_->Edit5, reading);
-        QCOMPARE(form_->Edit5->text(), reading);
+        editNamed(*form_, "Edit5")->clear();
+        QTest::keyClicks(editNamed(*form_, "Edit5"), reading);
+        QCOMPARE(editNamed(*form_, "Edit5")->text(), reading);
     }
     // The size message takes what is typed there, as any text.
-    QCOMPARE(form_->Edit6->inputMethodHints(), Qt::ImhNone);
+    QCOMPARE(editNamed(*form_, "Edit6")->inputMethodHints(), Qt::ImhNone);
 }
 
 void WindowTest::anOpenErrorBoxRefusesChangesByEveryRoute() {
     enterTyres({"195", "65", "15"}, {"205", "55", "16"});
-    typeInto(form_->Edit8, "100");
-    typeInto(form_->Edit13, "1000");
+    typeInto(editNamed(*form_, "Edit8"), "100");
+    typeInto(editNamed(*form_, "Edit13"), "1000");
     PassCounter counter(*form_);
 
     QStringList during; // what the inputs held after each attempt
     boxes_ = std::make_unique<tavrino::testing::BoxWatcher>([&](QMessageBox& box) {
         const qsizetype passesBefore = counter.passes();
         // An assistive client writes an input's text by each of its routes.
-        QAccessibleInterface* speed = QAccessible::queryAccessibleInterface(form_->Edit8);
+        QAccessibleInterface* speed =
+            QAccessible::queryAccessibleInterface(editNamed(*form_, "Edit8"));
         speed->setText(QAccessible::Value, QStringLiteral("120"));
-        during << form_->Edit8->text();
+        during << editNamed(*form_, "Edit8")->text();
         speed->editableTextInterface()->insertText(0, QStringLiteral("5"));
-        during << form_->Edit8->text();
+        during << editNamed(*form_, "Edit8")->text();
         speed->editableTextInterface()->replaceText(0, 3, QStringLiteral("abc"));
-        during << form_->Edit8->text();
+        during << editNamed(*form_, "Edit8")->text();
         speed->editableTextInterface()->deleteText(0, 1);
-        during << form_->Edit8->text();
+        during << editNamed(*form_, "Edit8")->text();
         // A list and a button, by any route.
-        form_->ComboBox2->setCurrentIndex(0);
-        during << form_->ComboBox2->currentText();
+        listNamed(*form_, "ComboBox2")->setCurrentIndex(0);
+        during << listNamed(*form_, "ComboBox2")->currentText();
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form_->Button1);
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTest::qWait(300); // the press clicks after a short animation
@@ -827,20 +836,20 @@ void WindowTest::anOpenErrorBoxRefusesChangesByEveryRoute() {
         during << QString::number(counter.passes() - passesBefore);
         box.button(QMessageBox::Ok)->click();
     });
-    typeInto(form_->Edit5, "0");
+    typeInto(editNamed(*form_, "Edit5"), "0");
     const QList<tavrino::testing::ShownBox> boxes = boxes_->take();
     QCOMPARE(boxes.size(), 1); // and no second box
     QCOMPARE(boxes.first().text, QStringLiteral("0 による浮動小数点数除算."));
     QCOMPARE(during, (QStringList{"100", "100", "100", "100", "55", "0", "0"}));
     // The window looked as always while the box was open, and goes on afterwards.
     QVERIFY(form_->isEnabled());
-    QCOMPARE(form_->Edit8->text(), QStringLiteral("100"));
-    QCOMPARE(form_->Edit10->text(), QStringLiteral("99.6"));
-    QTRY_COMPARE(QApplication::focusWidget(), form_->Edit5);
-    QTest::keyClick(form_->Edit5, Qt::Key_Backspace);
-    QAccessible::queryAccessibleInterface(form_->Edit8)
+    QCOMPARE(editNamed(*form_, "Edit8")->text(), QStringLiteral("100"));
+    QCOMPARE(editNamed(*form_, "Edit10")->text(), QStringLiteral("99.6"));
+    QTRY_COMPARE(QApplication::focusWidget(), editNamed(*form_, "Edit5"));
+    QTest::keyClick(editNamed(*form_, "Edit5"), Qt::Key_Backspace);
+    QAccessible::queryAccessibleInterface(editNamed(*form_, "Edit8"))
         ->setText(QAccessible::Value, QStringLiteral("200"));
-    QCOMPARE(form_->Edit10->text(), QStringLiteral("199.2"));
+    QCOMPARE(editNamed(*form_, "Edit10")->text(), QStringLiteral("199.2"));
 }
 
 void WindowTest::aPassChangesEachOutputOnceWithItsFinalText() {
@@ -856,24 +865,26 @@ void WindowTest::aPassChangesEachOutputOnceWithItsFinalText() {
         accessibleEvents.clear();
     });
     enterTyres({"195", "65", "15"}, {"205", "55", "16"});
-    typeInto(form_->Edit8, "10");
-    typeInto(form_->Edit13, "1000");
+    typeInto(editNamed(*form_, "Edit8"), "10");
+    typeInto(editNamed(*form_, "Edit13"), "1000");
 
     // One key: the actual speed changes, nothing else does.
-    const QList<QLineEdit*> outputs = {form_->Edit3,  form_->Edit4,  form_->Edit6,
-                                       form_->Edit10, form_->Edit15, form_->Edit7};
-    form_->Edit8->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form_->Edit8, Qt::Key_End);
+    const QList<QLineEdit*> outputs = {editNamed(*form_, "Edit3"),  editNamed(*form_, "Edit4"),
+                                       editNamed(*form_, "Edit6"),  editNamed(*form_, "Edit10"),
+                                       editNamed(*form_, "Edit15"), editNamed(*form_, "Edit7")};
+    editNamed(*form_, "Edit8")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editNamed(*form_, "Edit8"), Qt::Key_End);
     accessibleEvents.clear();
-    QTest::keyClick(form_->Edit8, Qt::Key_0);
-    QCOMPARE(form_->Edit10->text(), QStringLiteral("99.6"));
+    QTest::keyClick(editNamed(*form_, "Edit8"), Qt::Key_0);
+    QCOMPARE(editNamed(*form_, "Edit10")->text(), QStringLiteral("99.6"));
     for (QLineEdit* output : outputs) {
         QStringList changes;
         for (const AccessibleEvent& event : accessibleEvents) {
             if (event.object == output && changesText(event.type))
                 changes << event.text;
         }
-        const QStringList expected = output == form_->Edit10 ? QStringList{"99.6"} : QStringList{};
+        const QStringList expected =
+            output == editNamed(*form_, "Edit10") ? QStringList{"99.6"} : QStringList{};
         QCOMPARE(changes, expected);
     }
     qInfo() << "events of one key:" << accessibleEvents.size();
@@ -893,11 +904,11 @@ void WindowTest::aPassChangesEachOutputOnceWithItsFinalText() {
     // The size message alone after a key that leaves the actual values as they were; nothing
     // after a key that would tell the same again.
     accessibleEvents.clear();
-    QTest::keyClick(form_->Edit8, Qt::Key_Period);
+    QTest::keyClick(editNamed(*form_, "Edit8"), Qt::Key_Period);
     QCOMPARE(told(), 1);
     QCOMPARE(notification->text(QAccessible::Name), u"約 0.41%　小さいです"_qs);
     accessibleEvents.clear();
-    QTest::keyClick(form_->Edit8, Qt::Key_0);
+    QTest::keyClick(editNamed(*form_, "Edit8"), Qt::Key_0);
     QCOMPARE(told(), 0);
     QCOMPARE(news->size(), QSize(0, 0));
     QCOMPARE(form_->size(), QSize(361, 217));
@@ -1008,10 +1019,10 @@ void WindowTest::everyTextStandsOutInALightAndADarkPalette() {
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
     enterTyres(standard, comparison);
-    typeInto(form_->Edit8, "100");
-    typeInto(form_->Edit13, "1000");
-    typeInto(form_->Edit5, "40");
-    form_->Edit5->clearFocus(); // no caret
+    typeInto(editNamed(*form_, "Edit8"), "100");
+    typeInto(editNamed(*form_, "Edit13"), "1000");
+    typeInto(editNamed(*form_, "Edit5"), "40");
+    editNamed(*form_, "Edit5")->clearFocus(); // no caret
 
     QStringList low;
     const auto measure = [&](const QImage& picture, QWidget* control, double least) {
@@ -1039,15 +1050,16 @@ void WindowTest::everyTextStandsOutInALightAndADarkPalette() {
             !(edit || qobject_cast<QLabel*>(control) || qobject_cast<QComboBox*>(control) ||
               qobject_cast<QPushButton*>(control)))
             continue;
-        least = std::min(least,
-                         measure(window, control, control == form_->Edit6 ? messageContrast : 4.5));
+        least =
+            std::min(least, measure(window, control,
+                                    control == editNamed(*form_, "Edit6") ? messageContrast : 4.5));
     }
     form_->showDisclaimer();
     const QImage panel = form_->grab().toImage();
-    least = std::min(least, measure(panel, form_->Memo1->viewport(), 4.5));
+    least = std::min(least, measure(panel, memoNamed(*form_, "Memo1")->viewport(), 4.5));
     least = std::min(least, measure(panel, form_->Button2, 4.5));
     qInfo() << "lowest contrast" << least << "; of the size message"
-            << measure(window, form_->Edit6, 0);
+            << measure(window, editNamed(*form_, "Edit6"), 0);
     QVERIFY2(low.isEmpty(), qPrintable(low.join(u", ")));
 }
 
@@ -1064,15 +1076,15 @@ void WindowTest::theAccessibleTreeShowsRolesNotDecoration() {
 }
 
 void WindowTest::panelRefitsTheWindowAndKeepsValues() {
-    typeInto(form_->Edit1, "195");
-    const QString diameter = form_->Edit3->text();
+    typeInto(editNamed(*form_, "Edit1"), "195");
+    const QString diameter = editNamed(*form_, "Edit3")->text();
 
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QVERIFY(form_->Panel1->isVisible());
     QCOMPARE(form_->Panel1->geometry(), QRect(0, 0, 369, 217));
     QCOMPARE(form_->size(), QSize(369, 217));
     QCOMPARE(form_->pos(), QPoint(206, 140));
-    QCOMPARE(form_->childAt(180, 100), form_->Memo1->viewport());
+    QCOMPARE(form_->childAt(180, 100), memoNamed(*form_, "Memo1")->viewport());
     // The focus stays on Button1 beneath the panel; Space there changes nothing.
     QCOMPARE(QApplication::focusWidget(), form_->Button1);
     QTest::keyClick(form_->Button1, Qt::Key_Space);
@@ -1085,10 +1097,10 @@ void WindowTest::panelRefitsTheWindowAndKeepsValues() {
     QVERIFY(form_->Panel1->isHidden());
     QCOMPARE(form_->size(), QSize(361, 217));
     QCOMPARE(QApplication::focusWidget(), nullptr);
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("195"));
-    QCOMPARE(form_->Edit3->text(), diameter);
+    QCOMPARE(editNamed(*form_, "Edit1")->text(), QStringLiteral("195"));
+    QCOMPARE(editNamed(*form_, "Edit3")->text(), diameter);
     QTest::keyClick(form_.get(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+    QCOMPARE(QApplication::focusWidget(), editNamed(*form_, "Edit1"));
 
     // Again by mouse, and Shift+Tab from the window goes to Button1.
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
@@ -1100,9 +1112,11 @@ void WindowTest::panelRefitsTheWindowAndKeepsValues() {
 
 void WindowTest::tabVisitsTheInputsInDesignedOrder() {
     const QList<QWidget*> order = {
-        form_->ComboBox1, form_->ComboBox3, form_->Edit2, form_->ComboBox2, form_->ComboBox4,
-        form_->Edit8,     form_->Edit13,    form_->Edit5, form_->Button1,   form_->Edit1};
-    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+        listNamed(*form_, "ComboBox1"), listNamed(*form_, "ComboBox3"), editNamed(*form_, "Edit2"),
+        listNamed(*form_, "ComboBox2"), listNamed(*form_, "ComboBox4"), editNamed(*form_, "Edit8"),
+        editNamed(*form_, "Edit13"),    editNamed(*form_, "Edit5"),     form_->Button1,
+        editNamed(*form_, "Edit1")};
+    QCOMPARE(QApplication::focusWidget(), editNamed(*form_, "Edit1"));
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -1112,16 +1126,16 @@ void WindowTest::tabVisitsTheInputsInDesignedOrder() {
     QTest::keyClick(form_->Button1, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form_->Button2);
     QTest::keyClick(form_->Button2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+    QCOMPARE(QApplication::focusWidget(), editNamed(*form_, "Edit1"));
     // Entering an edit by the keyboard selects its text.
-    typeInto(form_->Edit8, "120");
-    QTest::keyClick(form_->Edit8, Qt::Key_Tab);
-    QTest::keyClick(form_->Edit13, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(form_->Edit8->selectedText(), QStringLiteral("120"));
+    typeInto(editNamed(*form_, "Edit8"), "120");
+    QTest::keyClick(editNamed(*form_, "Edit8"), Qt::Key_Tab);
+    QTest::keyClick(editNamed(*form_, "Edit13"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(editNamed(*form_, "Edit8")->selectedText(), QStringLiteral("120"));
 }
 
 void WindowTest::disclaimerTextIsAsDesigned() {
-    const QStringList lines = form_->Memo1->toPlainText().split(u'\n');
+    const QStringList lines = memoNamed(*form_, "Memo1")->toPlainText().split(u'\n');
     QCOMPARE(lines.size(), 14); // 13 lines, each followed by a line break
     QCOMPARE(lines.last(), QString());
     for (qsizetype i = 0; i < 13; ++i)
@@ -1134,21 +1148,21 @@ void WindowTest::disclaimerTextIsAsDesigned() {
     QCOMPARE(lines[9], u"作成者\u3000\u3000\u3000\uFF1A\u3000Morvane"_qs);
     QCOMPARE(lines[10], u"管理人\u3000\u3000\u3000\uFF1A\u3000Pendrik"_qs);
     QCOMPARE(lines[11], u"サイトURL\u3000\uFF1A\u3000https://tavrino.example/"_qs);
-    QVERIFY(form_->Memo1->isReadOnly());
-    QCOMPARE(form_->Memo1->focusPolicy(), Qt::ClickFocus);
-    QCOMPARE(form_->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(memoNamed(*form_, "Memo1")->isReadOnly());
+    QCOMPARE(memoNamed(*form_, "Memo1")->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(memoNamed(*form_, "Memo1")->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(form_->Button2->text(), QStringLiteral("閉じる"));
 }
 
 void WindowTest::screenReadersGetCaptionsAndValues() {
     const QList<std::pair<QWidget*, QString>> names = {
-        {form_->Edit1, u"標準タイヤ タイヤ幅"_qs},
-        {form_->Edit4, u"比較タイヤ タイヤ外径"_qs},
-        {form_->Edit6, u"比較タイヤは標準タイヤに比べ"_qs},
-        {form_->Edit10, u"実際の数値 時速(Km/h)"_qs},
-        {form_->Edit5, u"給油量 （リットル）"_qs},
+        {editNamed(*form_, "Edit1"), u"標準タイヤ タイヤ幅"_qs},
+        {editNamed(*form_, "Edit4"), u"比較タイヤ タイヤ外径"_qs},
+        {editNamed(*form_, "Edit6"), u"比較タイヤは標準タイヤに比べ"_qs},
+        {editNamed(*form_, "Edit10"), u"実際の数値 時速(Km/h)"_qs},
+        {editNamed(*form_, "Edit5"), u"給油量 （リットル）"_qs},
         {form_->Button1, u"免責次項読んでね"_qs},
-        {form_->Label3, u"タイヤ幅"_qs},
+        {labelNamed(*form_, "Label3"), u"タイヤ幅"_qs},
     };
     for (const auto& [control, name] : names) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
@@ -1157,7 +1171,8 @@ void WindowTest::screenReadersGetCaptionsAndValues() {
     }
     // On Linux Qt reports a list's selected item as its name; the captions and the role
     // travel as its description.
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form_->ComboBox2);
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(listNamed(*form_, "ComboBox2"));
     QCOMPARE(list->text(QAccessible::Name), QStringLiteral("80"));
     QCOMPARE(list->text(QAccessible::Description),
              u"比較タイヤ 偏平率（%）：比較タイヤの偏平率をパーセントで選択"_qs);
@@ -1171,10 +1186,11 @@ void WindowTest::screenReadersGetCaptionsAndValues() {
         QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), qPrintable(name));
     }
     // The outputs read out what the pass wrote.
-    typeInto(form_->Edit1, "195");
-    pick(form_->ComboBox1, "65");
-    pick(form_->ComboBox3, "15");
-    QAccessibleInterface* diameter = QAccessible::queryAccessibleInterface(form_->Edit3);
+    typeInto(editNamed(*form_, "Edit1"), "195");
+    pick(listNamed(*form_, "ComboBox1"), "65");
+    pick(listNamed(*form_, "ComboBox3"), "15");
+    QAccessibleInterface* diameter =
+        QAccessible::queryAccessibleInterface(editNamed(*form_, "Edit3"));
     QCOMPARE(diameter->text(QAccessible::Value), QStringLiteral("634.5"));
     QVERIFY(diameter->state().readOnly);
 }

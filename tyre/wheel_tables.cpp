@@ -88,13 +88,17 @@ WheelTables wheelTables(const WheelChange& change) {
          {"適用リム幅の判定", approvalText(a), approvalText(b)},
          {"タイヤ断面幅 (mm)", fixedText(a.section_width_mm, 1),
           fixedText(b.section_width_mm, 1)}}};
-    tables.movement = {
-        "位置の変化（標準から比較へ）",
-        {Align::Left, Align::Left},
-        {"", "動き"},
-        {{"リム外側の面", moveText(change.outer_change_mm, "外へ", "内へ")},
-         {"リム内側の面", moveText(change.inner_change_mm, "内へ（サスペンション側）", "外へ")},
-         {"タイヤ外側の面", moveText(change.tyre_outer_change_mm, "外へ", "内へ")}}};
+    const TableRow rimOuter{"リム外側の面", moveText(change.outer_change_mm, "外へ", "内へ")};
+    const TableRow rimInner{"リム内側の面",
+                            moveText(change.inner_change_mm, "内へ（サスペンション側）", "外へ")};
+    const TableRow tyreOuter{"タイヤ外側の面",
+                             moveText(change.tyre_outer_change_mm, "外へ", "内へ")};
+    tables.movement = {"位置の変化（標準から比較へ）",
+                       {Align::Left, Align::Left},
+                       {"", "動き"},
+                       {rimOuter, rimInner, tyreOuter}};
+    const auto label = [](const TableRow& row) { return row[0] + " " + row[1]; };
+    tables.moves = {label(rimOuter), label(rimInner), label(tyreOuter)};
     tables.notes.push_back("タイヤ断面幅は測定リムでの公称幅から UN R30 の式（リム幅 1 mm で " +
                            shortestText(0.4) + " mm）で求めた値で、銘柄ごとの実寸とは違います");
     if (!a.measuring_rim_in || !b.measuring_rim_in) {

@@ -18,6 +18,11 @@ struct WheelTables {
     // What a drawing of the change shows, in words: "ホイールとタイヤの断面、" and the rows of
     // the movement and the protrusion, for a picture's title.
     std::string summary;
+    // Each face and how far it moves, as the movement table says it ("リム外側の面 31.1 mm
+    // 外へ"), to label a drawing's faces.
+    struct Moves {
+        std::string rim_outer, rim_inner, tyre_outer;
+    } moves;
 };
 
 WheelTables wheelTables(const WheelChange& change);

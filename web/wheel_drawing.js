@@ -20,6 +20,8 @@
  * @property {MountedSection} comparison
  * @property {number} [fender_mm] the fender line outward of the hub face, when measured
  * @property {string} title what the drawing shows, in words
+ * @property {{rim_outer: string, rim_inner: string, tyre_outer: string}} moves each face and
+ *   how far it moves, as the tables say it ("リム外側の面 31.1 mm 外へ")
  */
 
 // eslint-disable-next-line no-unused-vars
@@ -106,7 +108,18 @@ const drawWheels = (() => {
     if (drawing.fender_mm !== undefined) {
       xs.push(drawing.fender_mm);
     }
-    const low = Math.min(...setups.map((name) => drawing[name].rim_radius_mm)) - barrelMm - 25;
+    // Below the wheels, a line for each face's move: from where it is to where it goes.
+    const f0 = faces(drawing.standard);
+    const f1 = faces(drawing.comparison);
+    /** @type {[number, number, string][]} */
+    const moves = [
+      [f0.tyreOuter, f1.tyreOuter, drawing.moves.tyre_outer],
+      [f0.rimOuter, f1.rimOuter, drawing.moves.rim_outer],
+      [f0.rimInner, f1.rimInner, drawing.moves.rim_inner],
+    ];
+    const rowMm = 26;
+    const bottom = Math.min(...setups.map((name) => drawing[name].rim_radius_mm)) - barrelMm - 25;
+    const low = bottom - rowMm * moves.length;
     const high = Math.max(...setups.map((name) => drawing[name].outer_radius_mm)) + 30;
     const left = Math.min(...xs) - 20;
     const right = Math.max(...xs) + 20;
@@ -122,7 +135,7 @@ const drawWheels = (() => {
     svg.append(titled);
     // The hub face, where the inset is measured from.
     const rims = Math.min(...setups.map((name) => drawing[name].rim_radius_mm));
-    svg.append(element("line", { class: "hub", x1: 0, y1: -low, x2: 0, y2: -rims + barrelMm }));
+    svg.append(element("line", { class: "hub", x1: 0, y1: -bottom, x2: 0, y2: -rims + barrelMm }));
     for (const name of setups) {
       const m = drawing[name];
       const f = faces(m);
@@ -156,7 +169,7 @@ const drawWheels = (() => {
           x1: 0,
           y1: -m.rim_radius_mm + barrelMm,
           x2: 0,
-          y2: -low,
+          y2: -bottom,
         }),
       );
       svg.append(group);
@@ -168,7 +181,7 @@ const drawWheels = (() => {
           x1: drawing.fender_mm,
           y1: -high,
           x2: drawing.fender_mm,
-          y2: -low,
+          y2: -bottom,
         }),
       );
       const label = element("text", {
@@ -180,6 +193,21 @@ const drawWheels = (() => {
       label.textContent = "フェンダー";
       svg.append(label);
     }
+    moves.forEach(([from, to, text], row) => {
+      const y = -bottom + rowMm * (row + 1);
+      const move = element("g", { class: "move" });
+      move.append(
+        element("line", { x1: from, y1: y, x2: to, y2: y }),
+        element("line", { x1: from, y1: y - 4, x2: from, y2: y + 4 }),
+        element("line", { x1: to, y1: y - 4, x2: to, y2: y + 4 }),
+      );
+      // As large as the drawing's width lets the longest label be (a kana about 1 em wide).
+      const size = Math.min(14, (right - left - 8) / (text.length * 0.85));
+      const label = element("text", { x: left + 4, y: y - 7, "font-size": size.toFixed(1) });
+      label.textContent = text;
+      move.append(label);
+      svg.append(move);
+    });
     return svg;
   };
 })();

@@ -34,6 +34,11 @@ val wheelsValue(const model::Wheels& wheels, const tyre::Size& standard,
     }
     val drawing = val::object();
     drawing.set("title", wheels.tables.summary);
+    val moves = val::object();
+    moves.set("rim_outer", wheels.tables.moves.rim_outer);
+    moves.set("rim_inner", wheels.tables.moves.rim_inner);
+    moves.set("tyre_outer", wheels.tables.moves.tyre_outer);
+    drawing.set("moves", moves);
     drawing.set("standard", sectionValue(standard, wheels.standard_wheel));
     drawing.set("comparison", sectionValue(comparison, wheels.comparison_wheel));
     if (wheels.change.protrusion) {

@@ -56,6 +56,7 @@ function drawn(page) {
       comparison: setup("comparison"),
       fender: fender ? Number(fender.getAttribute("x1")) : null,
       title: svg.querySelector("title").textContent,
+      moves: [...svg.querySelectorAll(".move text")].map((text) => text.textContent),
     };
   });
 }
@@ -172,6 +173,16 @@ export function describeWheels(session) {
         for (const row of rows.filter(([heading]) => ["リム外側の面", "判定"].includes(heading))) {
           assert.ok(d.title.includes(row.join(" ")), d.title);
         }
+        // The drawing labels each face's move in mm, as the table says it.
+        const faces = ["タイヤ外側の面", "リム外側の面", "リム内側の面"];
+        assert.deepEqual(
+          d.moves,
+          faces.map((face) => rows.find(([heading]) => heading === face).join(" ")),
+        );
+        assert.ok(
+          d.moves.every((label) => / mm |変わらず/.test(label)),
+          d.moves.join(" / "),
+        );
       });
     }
 

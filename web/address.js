@@ -7,8 +7,9 @@
 /** The fields in which a "+" of the address is a plus: a wheel's inset, the fender gap. */
 const plusFields = new Set(["wheel", "newwheel", "clearance"]);
 
-// The longest address Chromium keeps (its kMaxURLChars, 2 MiB): a longer one given to the
-// history is dropped without a word, and a reload shows the one before it.
+// The longest address Chromium keeps: "Chrome limits URLs to a maximum length of 2MB" (Chromium's
+// URL length guidance, as quoted at https://www.joelregus.com/posts/url_length_limits/). A longer
+// one given to the history is dropped without a word, and a reload shows the one before it.
 const longestAddress = 2 * 1024 * 1024;
 
 /**

@@ -37,8 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(read.load_index.has_value() == read.load_kg.has_value() &&
                   read.dual_load_index.has_value() == read.dual_load_kg.has_value(),
               "load index with its kg", text);
+        // No tyre is made with a dual index above the single one, or on a passenger-car tyre.
+        check(!read.dual_load_index || (*read.dual_load_index <= *read.load_index &&
+                                        (read.lightTruckOrVan() || flotation)),
+              "a dual load index only on a light-truck or van tyre, below the single", text);
+        check(!read.extra_load || !read.lightTruckOrVan(), "XL only on a passenger-car tyre", text);
         const tyre::Size again = tyre::parseSize(read.normalised());
-        check(again.normalised() == read.normalised(), "normalised form reads back", text);
+        check(again.normalised() == read.normalised() && again.mud_snow == read.mud_snow &&
+                  again.studless == read.studless && again.tube == read.tube &&
+                  again.run_flat == read.run_flat &&
+                  again.run_flat_construction == read.run_flat_construction &&
+                  again.speed_in_size == read.speed_in_size,
+              "normalised form reads back, every marking kept", text);
         const tyre::Report report = tyre::compare(read, read);
         check(report.difference_mm == 0 && report.inspection_japan.since_2007.pass,
               "a size compared with itself", text);

@@ -46,6 +46,8 @@ ProtrusionVerdict judgeTyreProtrusion(double tyreMm, std::optional<VehicleKind> 
         }
         return verdict;
     }
+    // 細目告示 第22条第3項・第100条第2項 (保安基準 第18条): less than 10 mm counts as none for a
+    // 乗用自動車 only; any other vehicle's tyre may not stand out at all.
     verdict.pass = verdict.vehicle == VehicleKind::Passenger ? tyreMm < tyreProtrusionAllowanceMm
                                                              : tyreMm <= 0;
     return verdict;

@@ -249,8 +249,29 @@ TEST_F(ModelTest, VerdictsAndWheels) {
     EXPECT_EQ(result.inspection->text, "適合");
     EXPECT_EQ(result.load->text, "足ります");
     EXPECT_EQ(result.speed_rating->text, "足ります");
+    // 40 × 631.9 / 634.5 behind the meter; the window is 10 (40 − 6) / 11 to 40 × 100 / 94.
+    EXPECT_EQ(result.inspection->detail,
+              "メーター 40 km/h で実速度 39.84 km/h（30.91〜42.55 km/h なら適合。2007年1月1日以降"
+              "に製作された車）");
+    EXPECT_EQ(result.load->detail, "標準 91（615 kg）、比較 91（615 kg）");
+    EXPECT_EQ(result.speed_rating->detail, "標準 H（210 km/h）、比較 V（240 km/h）");
     ASSERT_TRUE(result.wheels);
-    EXPECT_TRUE(result.wheels->change.protrusion);
+    const tyre::WheelChange& change = result.wheels->change;
+    ASSERT_TRUE(change.protrusion);
+    // The fender line is the standard tyre's outer face, half its section outward of a rim
+    // centre 45 mm inward of the hub face, and the 5 mm gap beyond it; the new tyre stands
+    // out of it by what the verdict says.
+    const double standardFace = -45 + change.standard.section_width_mm / 2;
+    const double comparisonFace = -45 + change.comparison.section_width_mm / 2;
+    EXPECT_NEAR(change.protrusion->fender_line_mm, standardFace + 5, 0.05);
+    EXPECT_NEAR(comparisonFace - change.protrusion->fender_line_mm, change.protrusion->tyre_mm,
+                0.1);
+    // The drawing's title says what the movement and the verdict tables say.
+    const tyre::WheelTables& tables = result.wheels->tables;
+    EXPECT_EQ(tables.summary.rfind("ホイールとタイヤの断面、", 0), 0u);
+    for (const tyre::TableRow& row : tables.protrusion->rows) {
+        EXPECT_NE(tables.summary.find(row[0] + " " + row[1]), std::string::npos) << row[0];
+    }
 
     request.new_wheel.reset();
     const Result same = compare(request);

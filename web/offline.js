@@ -22,13 +22,13 @@
     bar.className = "site-note";
     bar.setAttribute("role", "status");
     bar.style.cssText =
-      "position:fixed;inset:auto 0.5rem 0.5rem;z-index:10;display:flex;flex-wrap:wrap;" +
+      "position:fixed;inset:auto 0.5rem 0.5rem;z-index:10;max-width:40rem;margin:0 auto;" +
+      "display:flex;flex-wrap:wrap;" +
       "gap:0.5rem 1rem;align-items:center;padding:0.75rem 1rem;border:1px solid;" +
       "border-radius:0.5rem;background:Canvas;color:CanvasText;" +
       "font:1rem/1.5 system-ui,sans-serif;box-shadow:0 0.125rem 0.5rem #0004";
     const message = document.createElement("p");
     message.style.margin = "0";
-    message.textContent = text;
     const close = document.createElement("button");
     close.type = "button";
     close.textContent = "閉じる";
@@ -38,6 +38,10 @@
     }
     bar.append(message, ...(button ? [button] : []), close);
     document.body.append(bar);
+    // Written once the live region is in the page, so that a screen reader tells it.
+    setTimeout(() => {
+      message.textContent = text;
+    }, 100);
   }
 
   function sayRefused() {

@@ -32,10 +32,9 @@ bool reads(Input input, const std::function<void()>& read, std::vector<InputErro
 std::optional<tyre::Size> readSize(Input input, const std::optional<std::string>& text,
                                    std::vector<InputError>& errors) {
     std::optional<tyre::Size> size;
-    if (text && !reads(
-                    input, [&] { size = tyre::parseSize(*text); }, errors)) {
-        errors.back().message =
-            "195/65R15 のように入力してください（" + errors.back().reason + "）";
+    if (text) {
+        reads(
+            input, [&] { size = tyre::parseSize(*text); }, errors);
     }
     return size;
 }
@@ -158,9 +157,10 @@ Result compare(const Request& request) {
     const auto diameter = [](const std::optional<tyre::Size>& size) {
         return size ? diameterText(*size) : std::string();
     };
-    result.figures =
-        comparisonFigures(diameter(result.standard), diameter(result.comparison),
-                          {request.speed, request.distance, request.litres}, result.errors);
+    result.figures = comparisonFigures(
+        diameter(result.standard), diameter(result.comparison),
+        {request.speed, request.distance, request.litres, request.readings_above_zero},
+        result.errors);
 
     addWheels(request, result);
     std::optional<int> pressure;

@@ -32,6 +32,9 @@ std::string readingMessage(const numtext::Exception& error, const std::string& e
     return "計算できない大きさの数です。" + example + " のような数を入力してください";
 }
 
+// A reading of zero or less where only more is asked for.
+struct NotAboveZero {};
+
 struct Reading {
     Input input;
     Field field;
@@ -47,6 +50,9 @@ bool reads(Reading& reading, const std::function<void()>& step, std::vector<Inpu
         return true;
     } catch (const numtext::Exception& error) {
         errors.push_back({reading.input, error.message(), readingMessage(error, reading.example)});
+    } catch (const NotAboveZero&) {
+        errors.push_back({reading.input, "'" + reading.text + "' は 0 以下です",
+                          "0 より大きい数を入力してください（例 " + reading.example + "）"});
     } catch (const tyre::InputError&) {
         // Not UTF-8: no number either.
         const numtext::EConvertError error = numtext::EConvertError::notReal(reading.text);
@@ -98,6 +104,10 @@ Figures comparisonFigures(const std::string& standardDiameter,
             [&] {
                 // A Japanese keyboard in kana mode types full-width digits.
                 reading->text = tyre::foldFullWidth(reading->text, "").text;
+                if (typed.above_zero &&
+                    static_cast<double>(numtext::readReal(reading->text)) <= 0) {
+                    throw NotAboveZero{};
+                }
                 if (reading->field == Field::litres && (!both || distance.text.empty())) {
                     // Without an actual distance to divide, the litres are read as the
                     // fuel economy reads them, as the divisor of a quotient.

@@ -19,6 +19,7 @@ struct Readings {
     std::string speed;
     std::string distance;
     std::string litres;
+    bool above_zero = false; // a reading of zero or less is refused
 };
 
 // The figures of two diameters (either may be "") and the readings by the window's rules

@@ -24,7 +24,7 @@ enum class Input {
 struct InputError {
     Input input;
     std::string reason;  // "'abc' はタイヤサイズとして読めません"
-    std::string message; // "195/65R15 のように入力してください（…）"
+    std::string message; // "0 より大きい数を入力してください（例 100）"
 };
 
 } // namespace tavrino::model

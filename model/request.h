@@ -29,6 +29,9 @@ struct Request {
     std::optional<std::string> clearance;
     // The vehicle's kind the protrusion is judged for: "passenger" (乗用) or "goods" (貨物).
     std::optional<std::string> vehicle;
+    // Whether a reading must be above zero, as a driver's are: the designed window reads a
+    // negative speed as it reads any number, a form for drivers refuses it.
+    bool readings_above_zero = false;
 };
 
 } // namespace tavrino::model

@@ -112,6 +112,7 @@ val comparison(const val& input) {
     request.speed = textOf(input, pageKeyOf(calc::Field::speedometer));
     request.distance = textOf(input, pageKeyOf(calc::Field::tripMeter));
     request.litres = textOf(input, pageKeyOf(calc::Field::litres));
+    request.readings_above_zero = true;
     request.wheel = givenText(input, "wheel");
     request.new_wheel = givenText(input, "newwheel");
     request.clearance = givenText(input, "clearance");

@@ -245,6 +245,16 @@
     return `${missing.map(nameOf).join("・")}の入力を待っています`;
   }
 
+  // A message names its field once: one that begins with the field's name stands as it is, one
+  // that begins with the last word of it ("ホイール '7J' の…" of 標準タイヤのホイール) takes the
+  // whole name there, and any other follows the name.
+  function namedOnce(/** @type {string} */ name, /** @type {string} */ message) {
+    if (message.startsWith(name)) return message;
+    const subject = message.split(" ")[0];
+    if (subject && name.endsWith(subject)) return name + message.slice(subject.length);
+    return `${name}: ${message}`;
+  }
+
   // Each unreadable field gets its message beside it, tied to it for assistive technology.
   function showErrors() {
     if (shown === null) return;
@@ -253,7 +263,7 @@
       const hint = document.getElementById(`${input.name}-hint`);
       const error = shown.errors[input.name];
       message.hidden = error === undefined;
-      message.textContent = error === undefined ? "" : `${nameOf(input)}: ${error}`;
+      message.textContent = error === undefined ? "" : namedOnce(nameOf(input), error);
       if (error === undefined) input.removeAttribute("aria-invalid");
       else input.setAttribute("aria-invalid", "true");
       const described = [error === undefined ? null : message.id, hint ? hint.id : null]

@@ -50,6 +50,12 @@ Request readings(std::optional<std::string> standard, std::optional<std::string>
     return request;
 }
 
+// The same request from a form for drivers, which takes only readings above zero.
+Request aboveZero(Request request) {
+    request.readings_above_zero = true;
+    return request;
+}
+
 void expectSame(const Figures& shown, const Figures& window) {
     for (const calc::Field output : calc::outputFields) {
         EXPECT_EQ(shown[output], window[output]) << calc::fieldName(output);
@@ -207,10 +213,24 @@ TEST_F(ModelTest, EachReadingHasItsOwnError) {
          ""},
         {"a size that is none",
          readings("195/6", "205/55R16", "100", "", ""),
-         {{Input::standard, "195/65R15 のように入力してください（"}},
+         {{Input::standard, "タイヤサイズ '195/6' の偏平率 6% は範囲外です（20〜100）"}},
          "",
          "",
          ""},
+        {"readings at or below zero where a form asks for more",
+         aboveZero(readings("195/65R15", "205/55R16", "-5", "0", "-40")),
+         {{Input::speed, "0 より大きい数を入力してください（例 100）"},
+          {Input::distance, "0 より大きい数を入力してください（例 1000）"},
+          {Input::litres, "0 より大きい数を入力してください（例 40）"}},
+         "",
+         "",
+         ""},
+        {"readings above zero where a form asks for them",
+         aboveZero(readings("195/65R15", "205/55R16", "100", "1000", "40")),
+         {},
+         "99.6",
+         "995.9",
+         "24.89"},
     };
     for (const Unread& c : cases) {
         SCOPED_TRACE(c.name);

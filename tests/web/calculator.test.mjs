@@ -287,21 +287,9 @@ describe("the calculator", { concurrency: true }, () => {
             .stderr.trim()
             .replace(/^tavrino-cli: 標準タイヤ: /, "");
         const errorCases = [
-          [
-            { std: "195/6" },
-            "std",
-            `標準タイヤ: 195/65R15 のように入力してください（${refusal("195/6")}）`,
-          ],
-          [
-            { cmp: "abc" },
-            "cmp",
-            `比較タイヤ: 195/65R15 のように入力してください（${refusal("abc")}）`,
-          ],
-          [
-            { cmp: "195/65R31" },
-            "cmp",
-            `比較タイヤ: 195/65R15 のように入力してください（${refusal("195/65R31")}）`,
-          ],
+          [{ std: "195/6" }, "std", `標準タイヤ: ${refusal("195/6")}`],
+          [{ cmp: "abc" }, "cmp", `比較タイヤ: ${refusal("abc")}`],
+          [{ cmp: "195/65R31" }, "cmp", `比較タイヤ: ${refusal("195/65R31")}`],
           [{ speed: "abc" }, "speed", "速度: 数字で入力してください（例 100、小数点は「.」）"],
           [{ speed: "1,5" }, "speed", "速度: 数字で入力してください（例 100、小数点は「.」）"],
           [
@@ -309,7 +297,10 @@ describe("the calculator", { concurrency: true }, () => {
             "dist",
             "距離: 計算できない大きさの数です。1000 のような数を入力してください",
           ],
-          [{ litres: "0" }, "litres", "給油量: 0 以外の数を入力してください（例 40）"],
+          [{ litres: "0" }, "litres", "給油量: 0 より大きい数を入力してください（例 40）"],
+          [{ speed: "-5" }, "speed", "速度: 0 より大きい数を入力してください（例 100）"],
+          [{ dist: "－５" }, "dist", "距離: 0 より大きい数を入力してください（例 1000）"],
+          [{ litres: "-0.5" }, "litres", "給油量: 0 より大きい数を入力してください（例 40）"],
           [
             { dist: "", litres: "x" },
             "litres",
@@ -326,6 +317,10 @@ describe("the calculator", { concurrency: true }, () => {
             { invalid: true, message, described: true },
             JSON.stringify(set),
           );
+          // One level of parentheses, and the field named once.
+          assert.doesNotMatch(states[key].message, /（[^）]*（/);
+          const name = message.split(/[: ]/)[0];
+          assert.equal(states[key].message.split(name).length, 2, states[key].message);
           assert.ok(
             others.every((state) => !state.invalid && state.message === null),
             JSON.stringify(states),

@@ -192,6 +192,11 @@ export function describeWheels(session) {
         [{ wheel: "6J+45", newwheel: "17x7J+48" }, "newwheel", "--new-wheel"],
         [{ wheel: "6J+45", newwheel: "6.5J+45", clearance: "3.25" }, "clearance", "--clearance"],
       ];
+      const named = {
+        wheel: (said) => said.replace(/^ホイール /, "標準タイヤのホイール "),
+        newwheel: (said) => said.replace(/^ホイール /, "比較タイヤのホイール "),
+        clearance: (said) => said,
+      };
       for (const [fields, key, option] of refusals) {
         const set = { std: "195/65R15", cmp: "205/55R16", ...fields };
         await page.goto(server.url + query(set), { waitUntil: "load" });
@@ -207,7 +212,8 @@ export function describeWheels(session) {
         if (set.newwheel) cliArguments.push("--new-wheel", set.newwheel);
         if (set.clearance) cliArguments.push("--clearance", set.clearance);
         const said = run(cliArguments).stderr.trim().replace(`tavrino-cli: ${option}: `, "");
-        assert.ok(shown.message?.endsWith(`: ${said}`), `${shown.message} / ${said}`);
+        // The field named once: the reader's own subject word gives way to the field's name.
+        assert.equal(shown.message, named[key](said), said);
         assert.equal(shown.drawn, key === "clearance", key); // a bad gap leaves the wheels drawn
       }
     });

@@ -24,6 +24,29 @@ std::string diameterRow(std::string_view rowLabel, const std::string& size) {
     return caption(rowLabel) + " " + size + "  " + caption("Label7") + " ";
 }
 
+// The reading in the same column of the window as an output (the speedometer's above the actual
+// speed), or none.
+const calc::FieldRow* readingAbove(const calc::FieldRow& output) {
+    if (output.role != calc::Role::output || output.captions[1].empty()) {
+        return nullptr;
+    }
+    for (const calc::FieldRow& row : calc::fieldTable) {
+        if (row.role == calc::Role::input && row.captions[1] == output.captions[1]) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// A meter reading or the litres as typed.
+const std::string& readingOf(const Comparison& comparison, Field reading) {
+    static const std::string none;
+    return reading == Field::speedometer ? comparison.speed
+           : reading == Field::tripMeter ? comparison.distance
+           : reading == Field::litres    ? comparison.litres
+                                         : none;
+}
+
 } // namespace
 
 model::Request requestOf(const Comparison& comparison, const WheelArguments& wheels,
@@ -62,19 +85,22 @@ void printReport(const Comparison& comparison, const model::Result& result, std:
         if (!failure || !text.empty())
             out << before << text << after << '\n';
     };
-    // "時速(Km/h) 車のメーター 100  実際の数値 ": a meter column's reading and actual value.
-    const auto meterRow = [](std::string_view columnLabel, const std::string& reading) {
-        return caption(columnLabel) + " " + caption("Label11") + " " + reading + "  " +
-               caption("Label12") + " ";
-    };
     const std::string refuelled = caption("Label14") + " " + comparison.litres + caption("Label17");
     line(figures[Field::standardDiameter], diameterRow("Label1", comparison.standard), "");
     line(figures[Field::comparisonDiameter], diameterRow("Label2", comparison.comparison), "");
     line(figures[Field::sizeMessage], caption("Label13") + " ", "");
-    if (!comparison.speed.empty())
-        line(figures[Field::actualSpeed], meterRow("Label9", comparison.speed), "");
-    if (!comparison.distance.empty())
-        line(figures[Field::actualDistance], meterRow("Label10", comparison.distance), "");
+    // The meter box: each actual value below the reading of its column, when that is given:
+    // "時速(Km/h) 車のメーター 100  実際の数値 99.6".
+    for (const calc::FieldRow& value : calc::fieldTable) {
+        const calc::FieldRow* reading = readingAbove(value);
+        const std::string typed = reading ? readingOf(comparison, reading->field) : std::string();
+        if (!typed.empty()) {
+            line(figures[value.field],
+                 caption(value.captions[1]) + " " + caption(reading->captions[0]) + " " + typed +
+                     "  " + caption(value.captions[0]) + " ",
+                 "");
+        }
+    }
     if (!figures[Field::fuelEconomy].empty()) {
         line(figures[Field::fuelEconomy], refuelled + "  " + caption("Label16") + " ",
              caption("Label18"));

@@ -47,14 +47,13 @@ void printDetails(const tyre::Report& report, std::ostream& out) {
     }
 }
 
-void printAlternatives(const tyre::Size& standard, const tyre::FinderOptions& options,
-                       const std::vector<tyre::Alternative>& found, std::ostream& out) {
-    out << model::finderHeading(standard, options);
-    if (found.empty()) {
+void printAlternatives(const model::Found& found, std::ostream& out) {
+    out << found.heading;
+    if (found.alternatives.empty()) {
         out << model::nothingFound() << '\n';
         return;
     }
-    out << tableText(tyre::alternativesTable(found));
+    out << tableText(found.table);
 }
 
 } // namespace tavrino::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/finder.h"
 #include "tyre/alternatives.h"
 #include "tyre/report.h"
 
@@ -11,7 +12,6 @@ namespace tavrino::cli {
 void printDetails(const tyre::Report& report, std::ostream& out);
 
 // The finder's list under Japanese captions, in aligned columns.
-void printAlternatives(const tyre::Size& standard, const tyre::FinderOptions& options,
-                       const std::vector<tyre::Alternative>& found, std::ostream& out);
+void printAlternatives(const model::Found& found, std::ostream& out);
 
 } // namespace tavrino::cli

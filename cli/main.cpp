@@ -11,6 +11,7 @@
 #include "cli/tyre_report.h"
 #include "cli/wheels_text.h"
 #include "model/compare.h"
+#include "model/finder.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 #include "tyre/finder_options.h"
@@ -203,12 +204,12 @@ void listAlternatives(const InputOptions& inputs, const Request& r) {
         });
     }
     // The pressure is read against the load tables of the sizes found.
-    const auto found =
-        cli::asValueOf(pressure, [&] { return tyre::findAlternatives(*r.finding, finder); });
+    const model::Found found =
+        cli::asValueOf(pressure, [&] { return model::find(*r.finding, finder); });
     if (r.json) {
-        std::cout << cli::alternativesJson(*r.finding, found) << '\n';
+        std::cout << cli::alternativesJson(*r.finding, found.alternatives) << '\n';
     } else {
-        cli::printAlternatives(*r.finding, finder, found, std::cout);
+        cli::printAlternatives(found, std::cout);
     }
 }
 

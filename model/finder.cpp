@@ -67,6 +67,14 @@ std::string nothingFound() {
     return "条件に合うサイズはありません";
 }
 
+Found find(const tyre::Size& standard, const tyre::FinderOptions& options) {
+    Found found;
+    found.alternatives = tyre::findAlternatives(standard, options);
+    found.table = tyre::alternativesTable(found.alternatives);
+    found.heading = finderHeading(standard, options);
+    return found;
+}
+
 InchUp inchUp(const std::string& standardText) {
     const tyre::Size standard = tyre::parseSize(standardText);
     tyre::FinderOptions options;

@@ -16,6 +16,17 @@ std::string finderHeading(const tyre::Size& standard, const tyre::FinderOptions&
 // Said when the finder finds nothing.
 std::string nothingFound();
 
+// The finder's answer for a standard tyre: the sizes found, nearest first, as rows and as a
+// table, and what the list meets.
+struct Found {
+    std::vector<tyre::Alternative> alternatives;
+    tyre::ReportTable table;
+    std::string heading;
+};
+
+// Throws tyre::InputError as tyre::findAlternatives does.
+Found find(const tyre::Size& standard, const tyre::FinderOptions& options);
+
 // The inch-up table a tyre shop shows: for one and two inches up, the standard tyre's wheel and
 // three inches up, in that order, the sizes of the grid nearest in diameter.
 struct InchUp {

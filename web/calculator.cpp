@@ -2,6 +2,7 @@
 // the meter readings, litres and wheels, as the model computes it (its figures the window's
 // digits, each field that cannot be read with what it takes); the inch-up finder for the
 // standard tyre.
+#include "model/candidates.h"
 #include "model/compare.h"
 #include "model/finder.h"
 #include "tyre/alternatives.h"
@@ -17,6 +18,7 @@
 #include <emscripten/bind.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -120,6 +122,20 @@ val comparison(const val& input) {
     request.pressure = givenText(input, "pressure");
     request.load_table = givenText(input, "loadtable");
     const model::Result compared = model::compare(request);
+    // The other candidates a shop quotes, each compared as the comparison tyre.
+    std::vector<model::Result> candidates{compared};
+    val candidateErrors = val::object();
+    for (const char* key : {"cmp2", "cmp3"}) {
+        if (const std::optional<std::string> text = givenText(input, key)) {
+            model::Request other = request;
+            other.comparison = text;
+            candidates.push_back(model::compare(other));
+            if (const model::InputError* error =
+                    candidates.back().errorOf(model::Input::comparison)) {
+                candidateErrors.set(key, error->message);
+            }
+        }
+    }
 
     val result = val::object();
     const model::Figures& figures = compared.figures;
@@ -148,6 +164,14 @@ val comparison(const val& input) {
         if (!errors.hasOwnProperty(key.c_str())) {
             errors.set(key, error.message);
         }
+    }
+    for (const char* key : {"cmp2", "cmp3"}) {
+        if (candidateErrors.hasOwnProperty(key)) {
+            errors.set(key, candidateErrors[key]);
+        }
+    }
+    if (candidates.size() > 1) {
+        result.set("candidates", web::tableValue(model::candidatesTable(candidates)));
     }
     result.set("errors", errors);
     return result;

@@ -37,6 +37,8 @@
  * @property {Verdict} [speed_rating] when both tyres carry a speed symbol
  * @property {{tables: ReportTable[], notes: string[]}} [report] when both tyres read
  * @property {Wheels} [wheels] when both tyres and the standard tyre's wheel read
+ * @property {ReportTable} [candidates] with more comparison tyres (cmp2, cmp3): each against
+ *   the standard tyre, a column each
  * @property {Object<string, string>} errors what each unreadable field takes, by field name
  */
 
@@ -80,6 +82,8 @@
   const keys = [
     "std",
     "cmp",
+    "cmp2",
+    "cmp3",
     "pressure",
     "loadtable",
     "speed",
@@ -114,6 +118,9 @@
   const summary = /** @type {HTMLElement} */ (document.getElementById("summary"));
   const printed = /** @type {HTMLElement} */ (document.getElementById("printed"));
   const toast = /** @type {HTMLElement} */ (document.getElementById("toast"));
+  const candidates = /** @type {HTMLElement} */ (document.getElementById("candidates"));
+  const candidatesTable = /** @type {HTMLElement} */ (document.getElementById("candidates-table"));
+  const moreCandidates = /** @type {HTMLElement} */ (document.getElementById("more-candidates"));
 
   /** @type {Worker | null} */
   let worker = null;
@@ -218,9 +225,31 @@
     }
     showSummary(shown);
     waiting.textContent = waitingText(shown);
+    showCandidates(shown);
     showReport(shown);
     showWheels(shown);
     if (finder.open) showFinder();
+  }
+
+  // The comparison tyres side by side, when there are more than one.
+  function showCandidates(/** @type {Comparison} */ result) {
+    candidates.hidden = !result.candidates;
+    const table = result.candidates ? tableOf(result.candidates) : null;
+    if (table) table.className = "sizes";
+    candidatesTable.replaceChildren(...(table ? [table] : []));
+  }
+
+  // The side-by-side table as tab-separated lines, which paste into a spreadsheet's cells.
+  async function copyCandidates() {
+    const table = shown?.candidates;
+    if (!table) return;
+    const lines = [table.head, ...table.rows].map((row) => row.join("\t"));
+    try {
+      await navigator.clipboard.writeText(lines.join("\n") + "\n");
+      tell("表をコピーしました");
+    } catch {
+      tell("コピーできませんでした");
+    }
   }
 
   // The summary repeats the size message, the actual speed and the inspection's verdict, with
@@ -550,6 +579,25 @@
   const shareButton = /** @type {HTMLButtonElement} */ (document.getElementById("share"));
   shareButton.hidden = false;
   shareButton.addEventListener("click", share);
+  // More comparison tyres: their fields show on request, or at once when the address has them.
+  const addCandidates = /** @type {HTMLButtonElement} */ (
+    document.getElementById("add-candidates")
+  );
+  const showMoreCandidates = () => {
+    moreCandidates.hidden = false;
+    addCandidates.hidden = true;
+  };
+  if (inputs.some((input) => /^cmp[23]$/.test(input.name) && input.value !== ""))
+    showMoreCandidates();
+  else addCandidates.hidden = false;
+  addCandidates.addEventListener("click", () => {
+    showMoreCandidates();
+    /** @type {HTMLElement} */ (document.getElementById("cmp2")).focus();
+  });
+  /** @type {HTMLElement} */ (document.getElementById("copy-candidates")).addEventListener(
+    "click",
+    copyCandidates,
+  );
   const printButton = /** @type {HTMLButtonElement} */ (document.getElementById("print"));
   printButton.hidden = false;
   printButton.addEventListener("click", () => print());

@@ -672,6 +672,8 @@ describe("the calculator", { concurrency: true }, () => {
         inputs: [
           ["std", "", "characters", false, "off"],
           ["cmp", "", "characters", false, "off"],
+          ["cmp2", "", "characters", false, "off"],
+          ["cmp3", "", "characters", false, "off"],
           ["pressure", "numeric", null, false, "off"],
           ["speed", "decimal", null, false, "off"],
           ["dist", "decimal", null, false, "off"],
@@ -703,6 +705,8 @@ describe("the calculator", { concurrency: true }, () => {
       assert.deepEqual(Object.fromEntries(address.searchParams), {
         std: "195/65R15",
         cmp: "205/55R16",
+        cmp2: "",
+        cmp3: "",
         pressure: "",
         loadtable: "",
         speed: "100",

@@ -194,6 +194,66 @@ export function describeLayout(session) {
       assert.match(compared.summary, /^約 [\d.]+%/);
     });
 
+    it("sets the candidates side by side, a column each, and copies them as tab-separated text", async () => {
+      const set = {
+        std: "205/55R16 91V",
+        cmp: "215/45R17 91W",
+        cmp2: "225/45R17 94W XL",
+        cmp3: "abc",
+        pressure: "230",
+        speed: "100",
+      };
+      // What the page shows with each candidate as the only comparison tyre.
+      const alone = [];
+      for (const cmp of [set.cmp, set.cmp2]) {
+        await open({ ...set, cmp, cmp2: "", cmp3: "" }, screens[0]);
+        alone.push(
+          await page.evaluate(() =>
+            ["cmp_diameter", "difference", "actual_speed", "inspection", "load"].map(
+              (name) => document.querySelector(`output[name=${name}]`).value,
+            ),
+          ),
+        );
+      }
+      await open(set, screens[0]);
+      await new Promise((resolve) => setTimeout(resolve, 1000)); // the messages' delay
+      const shown = await page.evaluate(async () => {
+        let copied = null;
+        Object.defineProperty(navigator, "clipboard", {
+          value: { writeText: async (text) => (copied = text) },
+        });
+        document.getElementById("copy-candidates").click();
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        const table = document.querySelector("#candidates table");
+        return {
+          fields: !document.getElementById("more-candidates").hidden,
+          head: [...table.querySelectorAll("thead th")].map((cell) => cell.textContent),
+          columns: [1, 2, 3].map((column) =>
+            [...table.querySelectorAll("tbody tr")].map((row) => row.children[column].textContent),
+          ),
+          error: document.getElementById("cmp3-error").textContent,
+          copied,
+          toast: document.getElementById("toast").textContent,
+        };
+      });
+      assert.equal(shown.fields, true);
+      assert.deepEqual(shown.head.slice(1), ["215/45R17 91W", "225/45R17 94W XL", "比較タイヤ 3"]);
+      assert.deepEqual(shown.columns[0].slice(0, 5), alone[0]);
+      assert.deepEqual(shown.columns[1].slice(0, 5), alone[1]);
+      assert.ok(
+        shown.columns[2].every((cell) => cell === "－"),
+        shown.columns[2].join(" "),
+      );
+      assert.match(shown.error, /^比較タイヤ 3: タイヤサイズ 'abc' の/);
+      const lines = shown.copied.trimEnd().split("\n");
+      assert.equal(lines.length, shown.columns[0].length + 1);
+      assert.ok(
+        lines.every((line) => line.split("\t").length === 4),
+        shown.copied,
+      );
+      assert.equal(shown.toast, "表をコピーしました");
+    });
+
     it("puts full-width input into the address as ASCII", async () => {
       await open({}, screens[0]);
       await page.focus("#std");

@@ -40,6 +40,7 @@ Json wheelsJson(const tyre::WheelChange& change) {
     if (change.protrusion) {
         const tyre::Protrusion& protrusion = *change.protrusion;
         json["protrusion"] = {{"tyre_mm", protrusion.tyre_mm},
+                              {"wheel_mm", protrusion.wheel_mm},
                               {"pass", nullptr},
                               {"vehicle", nullptr},
                               {"vehicle_assumed", protrusion.vehicle_assumed},

@@ -29,13 +29,20 @@ std::string_view vehicleKindName(VehicleKind kind) {
     return kind == VehicleKind::Passenger ? "乗用" : "貨物";
 }
 
-ProtrusionVerdict judgeTyreProtrusion(double tyreMm, std::optional<VehicleKind> vehicle,
+ProtrusionVerdict judgeTyreProtrusion(double tyreMm, double wheelMm,
+                                      std::optional<VehicleKind> vehicle,
                                       bool lightTruckOrVanTyre) {
     ProtrusionVerdict verdict;
     verdict.vehicle = vehicle;
     if (!vehicle && !lightTruckOrVanTyre) {
         verdict.vehicle = VehicleKind::Passenger;
         verdict.vehicle_assumed = true;
+    }
+    // 細目告示 第22条第3項・第100条第2項: the wheel (ホイール) may not stand out on any vehicle.
+    if (wheelMm > 0) {
+        verdict.pass = false;
+        verdict.wheel_out = true;
+        return verdict;
     }
     if (!verdict.vehicle) {
         if (tyreMm <= 0) {

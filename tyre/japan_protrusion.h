@@ -41,8 +41,11 @@ struct ProtrusionVerdict {
     std::optional<VehicleKind> vehicle; // the kind judged for
     bool vehicle_assumed = false;       // passenger, as none was given
     std::string reason;                 // why it was not judged, in Japanese; else empty
+    bool wheel_out = false;             // the wheel stands out: a fail on any vehicle
 };
-ProtrusionVerdict judgeTyreProtrusion(double tyreMm, std::optional<VehicleKind> vehicle,
-                                      bool lightTruckOrVanTyre);
+// `wheelMm` is the new rim's outer face beyond the fender line: a wheel standing out fails on
+// any vehicle, as the allowance is only for a tyre that is the outermost part.
+ProtrusionVerdict judgeTyreProtrusion(double tyreMm, double wheelMm,
+                                      std::optional<VehicleKind> vehicle, bool lightTruckOrVanTyre);
 
 } // namespace tavrino::tyre

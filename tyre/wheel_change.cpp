@@ -111,16 +111,27 @@ WheelChange compareWheels(const Size& standard, const Wheel& standardWheel, cons
             100;
         protrusion.tyre_mm =
             tenthMm(hundredths(change.tyre_outer_change_mm) - hundredths(*clearanceMm));
+        // The rim's outer face, half its nominal width outward of its centre (the flange stands
+        // a few mm further; the maker's drawing tells).
+        protrusion.wheel_mm =
+            tenthMm(1270 * comparisonWheel.width_in - hundredths(comparisonWheel.offset_mm) -
+                    100 * protrusion.fender_line_mm);
         const ProtrusionVerdict verdict =
-            judgeTyreProtrusion(protrusion.tyre_mm, vehicle,
+            judgeTyreProtrusion(protrusion.tyre_mm, protrusion.wheel_mm, vehicle,
                                 standard.lightTruckOrVan() || comparison.lightTruckOrVan());
         protrusion.pass = verdict.pass;
         protrusion.vehicle = verdict.vehicle;
         protrusion.vehicle_assumed = verdict.vehicle_assumed;
         protrusion.reason = verdict.reason;
+        protrusion.wheel_out = verdict.wheel_out;
         const std::string out =
             "比較タイヤはフェンダーから " + fixedText(protrusion.tyre_mm, 1) + " mm はみ出し";
-        if (!verdict.pass) {
+        if (verdict.wheel_out) {
+            change.warnings.push_back("比較タイヤのホイール（リム）がフェンダーから " +
+                                      fixedText(protrusion.wheel_mm, 1) +
+                                      " mm はみ出し、保安基準（ホイールははみ出し不可）に" +
+                                      "適合しません");
+        } else if (!verdict.pass) {
             change.warnings.push_back(out + "ます。" + verdict.reason +
                                       "、保安基準 第18条の判定はできません（乗用車は 10 mm "
                                       "未満なら" +

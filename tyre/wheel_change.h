@@ -27,12 +27,14 @@ struct MountedTyre {
 struct Protrusion {
     double clearance_mm = 0;   // standard tyre's outer face to the fender line, positive inside
     double tyre_mm = 0;        // the new tyre beyond the fender line; negative inside it
+    double wheel_mm = 0;       // the new rim's outer face (its nominal width) beyond the line
     double fender_line_mm = 0; // the fender line outward of the hub face, unrounded
     // Japan's rule for the vehicle's kind; none where it cannot be judged, for `reason`.
     std::optional<bool> pass;
     std::optional<VehicleKind> vehicle; // the kind judged for
     bool vehicle_assumed = false;       // passenger, as none was given
     std::string reason;
+    bool wheel_out = false; // the wheel stands out, which fails on any vehicle
 };
 
 // Moving from the standard tyre and wheel to the comparison ones, on the same hub. Outward is

@@ -60,6 +60,9 @@ std::string clearanceText(double mm) {
 // The verdict of Japan's rule as the vehicle's kind gives it.
 std::string verdictText(const Protrusion& p) {
     const std::string limit = shortestText(tyreProtrusionAllowanceMm);
+    if (p.wheel_out) {
+        return passText(false) + "（ホイールがはみ出し）";
+    }
     if (!p.pass) {
         return "判定できません（車の種類が不明）";
     }
@@ -128,6 +131,9 @@ WheelTables wheelTables(const WheelChange& change) {
                                     : p.vehicle_assumed
                                         ? "乗用（指定なし）"
                                         : std::string(vehicleKindName(*p.vehicle))});
+        if (p.wheel_out) {
+            rows.push_back({"比較ホイール（リム）", fixedText(p.wheel_mm, 1) + " mm はみ出し"});
+        }
         rows.push_back({"判定", verdictText(p)});
         tables.protrusion = ReportTable{"フェンダーからのはみ出し（保安基準 第18条）",
                                         {Align::Left, Align::Left},

@@ -47,7 +47,11 @@ TEST(CliWheels, PrintsTheWheelsAndTheVerdict) {
     EXPECT_EQ(lineOf(text, "リム外側の面"), "リム外側の面    19.7 mm 外へ");
     EXPECT_EQ(lineOf(text, "リム内側の面"), "リム内側の面    5.7 mm 内へ（サスペンション側）");
     EXPECT_EQ(lineOf(text, "比較タイヤ "), "比較タイヤ                    9.1 mm はみ出し");
-    EXPECT_EQ(lineOf(text, "判定"), "判定                          適合（10 mm 未満）");
+    // The tyre is 9.1 mm out, under the passenger car's 10 mm, but the 9.5J rim's face, 6.95 mm
+    // inside the 255.2 mm tyre's, stands out by 2.2 mm: the wheel may not.
+    EXPECT_EQ(lineOf(text, "比較ホイール（リム）"),
+              "比較ホイール（リム）          2.2 mm はみ出し");
+    EXPECT_EQ(lineOf(text, "判定"), "判定                          不適合（ホイールがはみ出し）");
     EXPECT_NE(text.find("ホイール・ナット・キャップは少しでもはみ出すと不適合です"),
               std::string::npos);
 }
@@ -97,8 +101,9 @@ TEST(CliWheels, JsonHasTheListedKeys) {
     EXPECT_EQ(json["standard"]["approved_rim_in"], (nlohmann::ordered_json{8.0, 9.5}));
     EXPECT_EQ(json["comparison"]["rim_approved"], false);
     EXPECT_EQ(json["outer_change_mm"], 24.1);
-    EXPECT_EQ(keys(json["protrusion"]), (std::vector<std::string>{"tyre_mm", "pass", "vehicle",
-                                                                  "vehicle_assumed", "reason"}));
+    EXPECT_EQ(keys(json["protrusion"]),
+              (std::vector<std::string>{"tyre_mm", "wheel_mm", "pass", "vehicle", "vehicle_assumed",
+                                        "reason"}));
     EXPECT_EQ(json["protrusion"]["vehicle"], "passenger");
     EXPECT_EQ(json["protrusion"]["vehicle_assumed"], true);
     EXPECT_TRUE(json["protrusion"]["reason"].is_null());

@@ -6,7 +6,9 @@
 #include "design/layout.h"
 #include "design/window.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,34 @@ TEST(Layout, EveryFieldIsAControlOfItsKind) {
             EXPECT_TRUE(calc::fieldNamed(control.name)) << control.name;
         }
     }
+}
+
+// The table of fields names what the layout has: its captions are labels, its page keys and its
+// places in the news each belong to one field.
+TEST(Layout, TheTableOfFieldsNamesLabelsAndDistinctKeys) {
+    std::set<std::string_view> keys;
+    std::set<int> told;
+    for (const calc::FieldRow& row : calc::fieldTable) {
+        SCOPED_TRACE(row.control);
+        for (const std::string_view label : row.captions) {
+            if (label.empty())
+                continue;
+            const auto layout = mainWindowLayout();
+            const auto found =
+                std::find_if(layout.begin(), layout.end(),
+                             [&](const ControlDesign& c) { return c.name == label; });
+            ASSERT_NE(found, layout.end()) << label;
+            EXPECT_EQ(found->kind, ControlKind::Label) << label;
+        }
+        if (!row.pageKey.empty()) {
+            EXPECT_TRUE(keys.insert(row.pageKey).second) << row.pageKey;
+        }
+        if (row.told > 0) {
+            EXPECT_TRUE(told.insert(row.told).second) << row.told;
+        }
+    }
+    // Told from 1 on, without a gap.
+    EXPECT_EQ(told.empty() ? 0 : *told.rbegin(), static_cast<int>(told.size()));
 }
 
 TEST(Layout, ControlsAreSpokenByTheirCaptions) {

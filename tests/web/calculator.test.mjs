@@ -614,6 +614,15 @@ describe("the calculator", { concurrency: true }, () => {
         { ...workedExample, std: "195/65R15 91H", cmp: "205/55R16 88V" },
         { std: "195/6", cmp: "205/55R16", speed: "x", dist: "", litres: "0" },
         { ...workedExample, wheel: "15x6J+45", newwheel: "16x7J+38", clearance: "5" },
+        {
+          ...workedExample,
+          std: "205/55R16 91V",
+          cmp: "225/45R17 94W XL",
+          cmp2: "215/45R17 91W",
+          cmp3: "x",
+          pressure: "230",
+        },
+        { ...workedExample, std: "205/55R16 91V", cmp: "225/45R17 94W XL" },
       ];
       for (const set of sets) {
         await page.goto(server.url + query(set), { waitUntil: "load" });

@@ -64,6 +64,28 @@ export function describePrint(session) {
         ["約 0.38%", "16x6.5J+50", "17x8J+38", "ホイールを替えると", "16.5 mm はみ出し", "不適合"],
       ],
       ["a field in error", { ...worked, speed: "abc" }, ["約 0.41%", "数字で入力してください"]],
+      [
+        "three candidates at the placard pressure, with wheels",
+        {
+          ...worked,
+          std: "205/55R16 91V",
+          cmp: "225/45R17 94W XL",
+          cmp2: "215/45R17 91W",
+          cmp3: "225/40R18 92W XL",
+          pressure: "230",
+          wheel: "16x6.5J+50",
+          newwheel: "17x7.5J+48",
+          clearance: "8",
+        },
+        [
+          "候補の比較",
+          "215/45R17 91W",
+          "225/40R18 92W XL",
+          "指定空気圧",
+          "230",
+          "ホイールを替えると",
+        ],
+      ],
     ];
     for (const [label, set, says] of cases) {
       it(`prints ${label} on one A4 page`, async () => {
@@ -90,6 +112,8 @@ export function describePrint(session) {
           "詳しい比較",
           "インチアップ",
           "例 195/65R15",
+          "コピー",
+          "足す",
         ])
           assert.ok(!sheet.text.includes(text), `${label}: 「${text}」 in\n${sheet.text}`);
       });

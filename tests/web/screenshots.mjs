@@ -62,10 +62,16 @@ try {
   await page.goto(server.url + wheelExample, { waitUntil: "load" });
   await page.waitForFunction(() => !document.getElementById("wheels").hidden);
   await (await page.$("#wheels figure")).screenshot({ path: `${folder}/web-wheels.png` });
-  // The sheet of the wheels' comparison with the readings.
-  await page.goto(server.url + wheelExample + "&speed=100&dist=1000&litres=40", {
-    waitUntil: "load",
-  });
+  // The sheet of the wheels' comparison with a second candidate, the placard pressure and the
+  // readings.
+  await page.goto(
+    server.url +
+      wheelExample.replace("std=205/55R16", "std=205/55R16+91V") +
+      "&cmp2=215/50R17+92V&pressure=230&speed=100&dist=1000&litres=40",
+    {
+      waitUntil: "load",
+    },
+  );
   await page.waitForFunction(() => !document.getElementById("wheels").hidden);
   const scratch = mkdtempSync(join(tmpdir(), "tavrino-sheet-"));
   try {

@@ -75,7 +75,8 @@ double parseTolerance(std::string_view text) {
     const auto hundredths = plainHundredths(withDecimalPoint(folded(text, "許容差")));
     if (!hundredths) {
         throw InputError("許容差 " + quoted(text) +
-                         " は数ではありません（% で小数 2 桁まで、例 3、2.5）");
+                         " は数ではありません（% で小数 2 桁まで、例 3、" + shortestText(2.5) +
+                         "）");
     }
     if (*hundredths == 0 || *hundredths > largestTolerance * 100) {
         throw InputError("許容差 " + quoted(text) + " は範囲外です（0 より大きく " +

@@ -159,7 +159,8 @@ double parseClearance(std::string_view text) {
                                         ascii.find('.', point + 1) == std::string::npos));
     if (!readable) {
         throw InputError("フェンダーまでの隙間 " + quoted(text) +
-                         " は数ではありません（mm で、内側が正。例 12、-3.5）");
+                         " は数ではありません（mm で、内側が正。例 12、" + shortestText(-3.5) +
+                         "）");
     }
     const numtext::DecimalToDouble value = numtext::decimalToDouble(ascii.substr(start));
     const double mm = ascii[0] == '-' ? -value.value : value.value;

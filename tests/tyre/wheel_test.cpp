@@ -417,7 +417,13 @@ TEST(WheelChange, ReadsNumbersWithTheCommaTheReportWrites) {
     EXPECT_EQ(parseWheel("15x6,5J+45,5").offset_mm, 45.5);
     EXPECT_EQ(parseWheel("16x6.5J 5-114.3 +45").width_in, 6.5);
     EXPECT_THROW(parseClearance("5,"), InputError);
-    EXPECT_THROW(parseClearance(",5"), InputError);
+    try {
+        parseClearance(",5");
+        ADD_FAILURE() << "accepted";
+    } catch (const InputError& e) {
+        EXPECT_STREQ(e.what(), "フェンダーまでの隙間 ',5' は数ではありません（mm で、内側が正。例 "
+                               "12、-3,5）");
+    }
 }
 
 } // namespace

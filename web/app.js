@@ -96,7 +96,7 @@
     if ("error" in report) parts.push(paragraph(report.error));
     else if (report.value.message) parts.push(paragraph(report.value.message));
     else {
-      for (const table of report.value.tables) parts.push(tableOf(table));
+      for (const table of report.value.tables) parts.push(reportTable(table));
       for (const note of report.value.notes) parts.push(paragraph(note, "note"));
     }
     details.replaceChildren(...parts);
@@ -107,31 +107,6 @@
     element.textContent = text;
     element.className = className;
     return element;
-  }
-
-  function tableOf({ caption, head, rows }) {
-    const table = document.createElement("table");
-    table.createCaption().textContent = caption;
-    const headRow = table.createTHead().insertRow();
-    for (const text of head) {
-      // Above the column of row headings the corner heads nothing: an empty cell.
-      const cell = document.createElement(text === "" ? "td" : "th");
-      if (text !== "") cell.scope = "col";
-      cell.textContent = text;
-      headRow.append(cell);
-    }
-    const body = table.createTBody();
-    for (const row of rows) {
-      const tableRow = body.insertRow();
-      row.forEach((text, column) => {
-        // A row whose first heading is empty is captioned by its first cell.
-        const cell = document.createElement(column === 0 && head[0] === "" ? "th" : "td");
-        if (cell.tagName === "TH") cell.scope = "row";
-        cell.textContent = text;
-        tableRow.append(cell);
-      });
-    }
-    return table;
   }
 
   for (const input of inputs) {

@@ -16,15 +16,6 @@
  */
 
 /**
- * A table of the report: its rows are texts, the first cell of each row heads it when the
- * first column heading is empty.
- * @typedef {object} ReportTable
- * @property {string} caption
- * @property {string[]} head
- * @property {string[][]} rows
- */
-
-/**
  * What the module's calculate() gives for the form's fields. The figures are the window's
  * texts, "" where the window would show nothing.
  * @typedef {object} Comparison
@@ -357,38 +348,10 @@
   }
 
   // A report table; it stacks its rows on a narrow screen, each value beside its column heading.
-  function tableOf(/** @type {ReportTable} */ { caption, head, rows }) {
-    const table = document.createElement("table");
-    table.className = "stacked";
-    if (caption) table.createCaption().textContent = caption;
-    const headRow = table.createTHead().insertRow();
-    for (const text of head) {
-      const cell = document.createElement("th");
-      cell.scope = "col";
-      // The column of row headings has no heading on the screen, but one for a screen reader.
-      if (text === "")
-        cell.append(
-          Object.assign(document.createElement("span"), {
-            className: "visually-hidden",
-            textContent: "項目",
-          }),
-        );
-      else cell.textContent = text;
-      headRow.append(cell);
-    }
-    const body = table.createTBody();
-    for (const row of rows) {
-      const tableRow = body.insertRow();
-      row.forEach((text, column) => {
-        const heading = column === 0;
-        const cell = document.createElement(heading ? "th" : "td");
-        if (heading) cell.scope = "row";
-        else if (head[column]) cell.dataset.label = head[column];
-        cell.textContent = text;
-        tableRow.append(cell);
-      });
-    }
-    return table;
+  function tableOf(/** @type {ReportTable} */ table) {
+    const shown = reportTable(table, { labelled: true });
+    shown.className = "stacked";
+    return shown;
   }
 
   function showReport(/** @type {Comparison} */ result) {

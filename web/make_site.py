@@ -34,6 +34,7 @@ COPIED_FILES = (
     "calculator.js",
     "calculator_worker.js",
     "offline.js",
+    "report_table.js",
     "wheel_drawing.js",
 )
 # The script the calculator's script starts its worker with.

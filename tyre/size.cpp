@@ -500,6 +500,19 @@ Size parseSize(std::string_view text) {
     if (first.empty()) {
         failMissing(reader, "タイヤ幅", "195/65R15 の 195");
     }
+    // "1e400": a width with an exponent, a number far beyond any tyre's, not a width of 1.
+    const bool sign = reader.peek(1) == '+' || reader.peek(1) == '-';
+    if (reader.peekIs('E') && isDigit(reader.peek(sign ? 2 : 1))) {
+        std::string written = std::string(first) + "e";
+        reader.skip();
+        if (sign) {
+            written += reader.peek();
+            reader.skip();
+        }
+        written += reader.digits();
+        reader.fail("タイヤ幅 " + written + " mm は範囲外です" +
+                    rangeText(narrowestWidth, widestWidth));
+    }
     if (reader.peekIs('X') || (reader.peek() == '.' && isDigit(reader.peek(1)) &&
                                upper(reader.peek(2 + (isDigit(reader.peek(2)) ? 1 : 0))) == 'X')) {
         readFlotation(reader, size, first);

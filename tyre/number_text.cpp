@@ -1,6 +1,7 @@
 #include "tyre/number_text.h"
 
 #include "numtext/decimal_separator.h"
+#include "numtext/decimal_to_double.h"
 
 #include <array>
 #include <charconv>
@@ -43,11 +44,14 @@ std::string designationText(double value) {
 #else
     // A standard library without floating-point to_chars (WebAssembly's): the fewest significant
     // digits of the C library's exact printf that read back as the same double, written as
-    // to_chars writes them. The decimal point there is always ".".
+    // to_chars writes them. The decimal point there is always ".". Read back by our own
+    // correctly rounded reader, as strtod would: the C library's strtod brings its long double
+    // arithmetic into the page's module (14 KB).
     std::array<char, 40> scientific{}; // "-d.ddddddddddddddddde+XXX"
     for (int precision = 0; precision <= 17; ++precision) {
         std::snprintf(scientific.data(), scientific.size(), "%.*e", precision, value);
-        if (std::strtod(scientific.data(), nullptr) == value)
+        const auto read = numtext::decimalToDouble(scientific.data());
+        if (read.inRange && read.value == value)
             break;
     }
     const std::string text(scientific.data());

@@ -36,7 +36,8 @@ def draw(tools, svg_text, size, out):
             [rsvg, "-w", str(size), "-h", str(size), "-o", str(out), source.name], check=True
         )
     subprocess.run(
-        [pngquant, "--force", "--strip", "--quality", "70-95", "--output", str(out), str(out)],
+        [pngquant, "--force", "--strip", "--speed", "1", "--quality", "70-95"]
+        + ["--output", str(out), str(out)],
         check=True,
     )
 

@@ -1,7 +1,9 @@
 #include "model/finder.h"
 
 #include "tyre/geometry.h"
+#include "tyre/input_error.h"
 #include "tyre/japan_inspection.h"
+#include "tyre/load_pressure.h"
 #include "tyre/number_text.h"
 #include "tyre/verdict_text.h"
 
@@ -75,9 +77,19 @@ Found find(const tyre::Size& standard, const tyre::FinderOptions& options) {
     return found;
 }
 
-InchUp inchUp(const std::string& standardText) {
+InchUp inchUp(const std::string& standardText, std::optional<int> pressureKpa,
+              tyre::LoadTable standardLoad) {
     const tyre::Size standard = tyre::parseSize(standardText);
     tyre::FinderOptions options;
+    options.standard_load = standardLoad;
+    if (pressureKpa) {
+        try {
+            tyre::placardTable(standard, *pressureKpa, standardLoad);
+            options.pressure_kpa = pressureKpa;
+        } catch (const tyre::InputError&) {
+            // The form says what is wrong with the pressure; the finder keeps the reference.
+        }
+    }
     const int width = static_cast<int>(standard.width_mm);
     options.widths = {std::clamp(width - narrowerMm, tyre::gridNarrowest, tyre::gridWidest),
                       std::clamp(width + widerMm, tyre::gridNarrowest, tyre::gridWidest)};

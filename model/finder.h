@@ -4,6 +4,7 @@
 #include "tyre/report_tables.h"
 #include "tyre/size.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ struct InchUp {
     std::vector<Wheel> wheels;
 };
 
-// Throws tyre::InputError when the text is no tyre size.
-InchUp inchUp(const std::string& standardText);
+// Throws tyre::InputError when the text is no tyre size. The needed load indices hold at the
+// placard pressure where the standard tyre's table has it, else at the table's reference.
+InchUp inchUp(const std::string& standardText, std::optional<int> pressureKpa = std::nullopt,
+              tyre::LoadTable standardLoad = tyre::defaultStandardLoadTable);
 
 } // namespace tavrino::model

@@ -7,6 +7,8 @@
 #include "model/finder.h"
 #include "tyre/alternatives.h"
 #include "tyre/geometry.h"
+#include "tyre/input_error.h"
+#include "tyre/load_pressure.h"
 #include "tyre/number_text.h"
 #include "tyre/report_tables.h"
 #include "tyre/size.h"
@@ -178,8 +180,21 @@ val comparison(const val& input) {
 }
 
 // {heading, wheels: [{wheel, table, none}]}: the inch-up table of the standard tyre.
-val inchUpValue(const std::string& text) {
-    const model::InchUp found = model::inchUp(text);
+val inchUpValue(const val& input) {
+    // The placard pressure and the load table as the form has them; the form says what is
+    // wrong with either.
+    std::optional<int> pressure;
+    tyre::LoadTable standardLoad = tyre::defaultStandardLoadTable;
+    try {
+        if (const std::optional<std::string> text = givenText(input, "pressure")) {
+            pressure = tyre::parsePressure(*text);
+        }
+        if (const std::optional<std::string> text = givenText(input, "loadtable")) {
+            standardLoad = tyre::parseStandardLoadTable(*text);
+        }
+    } catch (const tyre::InputError&) {
+    }
+    const model::InchUp found = model::inchUp(textOf(input, "std"), pressure, standardLoad);
     val wheels = val::array();
     for (const model::InchUp::Wheel& wheel : found.wheels) {
         val each = val::object();
@@ -201,8 +216,8 @@ val calculate(const val& input) {
 }
 
 // {value: the inch-up table} or {error} when the standard tyre cannot be read.
-val findSizes(const std::string& text) {
-    return web::caught([&] { return inchUpValue(text); });
+val findSizes(const val& input) {
+    return web::caught([&] { return inchUpValue(input); });
 }
 
 } // namespace

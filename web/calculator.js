@@ -65,7 +65,8 @@
  * @typedef {object} Core
  * @property {(fields: Object<string, string>) => Outcome<Comparison>} calculate the form's
  *   fields by name (std, cmp, speed, dist, litres) as typed
- * @property {(standard: string) => Outcome<Found>} findSizes the standard tyre as typed
+ * @property {(fields: Object<string, string>) => Outcome<Found>} findSizes the standard tyre,
+ *   the placard pressure and the load table as typed (std, pressure, loadtable)
  */
 
 (() => {
@@ -128,7 +129,7 @@
   let lastSpoken = "";
   /** @type {Map<string, string>} */
   let spokenValues = new Map();
-  let foundFor = null; // the standard tyre's text the finder's list is for
+  let foundFor = ""; // the fields the finder's list is for, as JSON
 
   // A field's name as its label shows it, without the unit.
   function nameOf(/** @type {HTMLInputElement} */ input) {
@@ -416,14 +417,20 @@
   async function showFinder() {
     if (!ready) return;
     const standard = inputs[0].value;
-    if (standard === foundFor) return;
-    foundFor = standard;
+    const asked = {
+      std: standard,
+      pressure: fieldValues().pressure ?? "",
+      loadtable: fieldValues().loadtable ?? "",
+    };
+    const key = JSON.stringify(asked);
+    if (key === foundFor) return;
+    foundFor = key;
     if (standard.trim() === "") {
       finderBody.replaceChildren(paragraph("標準タイヤを入力すると、ここに候補が出ます。"));
       return;
     }
-    const outcome = await call("findSizes", standard);
-    if (standard !== foundFor) return; // the standard tyre changed meanwhile
+    const outcome = await call("findSizes", asked);
+    if (key !== foundFor) return; // the fields changed meanwhile
     if ("error" in outcome) {
       finderBody.replaceChildren(paragraph(`標準タイヤ: ${outcome.error}`));
       return;

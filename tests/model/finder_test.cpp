@@ -42,6 +42,12 @@ TEST(Finder, InchUpCaptionsEachWheel) {
     EXPECT_TRUE(inchUp("195/65R15 91H")
                     .heading.ends_with("要る LI：空気圧 240 kPa で標準タイヤと同じ荷重を支える"
                                        "ロードインデックス（標準＝JATMA、XL＝ETRTO の表）。"));
+    // At the placard pressure where the standard tyre's table has it, else at its reference.
+    EXPECT_NE(inchUp("195/65R15 91H", 230).heading.find("空気圧 230 kPa で"), std::string::npos);
+    EXPECT_NE(inchUp("195/65R15 91H", 300).heading.find("空気圧 240 kPa で"), std::string::npos);
+    EXPECT_NE(inchUp("195/65R15 91H", std::nullopt, tyre::LoadTable::EtrtoStandardLoad)
+                  .heading.find("空気圧 250 kPa で"),
+              std::string::npos);
     // The grid ends at 24 inches.
     EXPECT_EQ(inchUp("275/35R23").wheels.size(), 2u);
     EXPECT_THROW(inchUp("abc"), tyre::InputError);

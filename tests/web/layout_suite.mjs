@@ -157,7 +157,7 @@ export function describeLayout(session) {
     });
 
     it("lists one and two inches up first, five sizes in view, each one tap from being compared", async () => {
-      await open({ std: "195/65R15 91H", cmp: "205/55R16 91V" }, screens[0]);
+      await open({ std: "195/65R15 91H", cmp: "205/55R16 91V", pressure: "230" }, screens[0]);
       await page.evaluate(() => {
         document.getElementById("finder").open = true;
       });
@@ -175,7 +175,8 @@ export function describeLayout(session) {
       assert.deepEqual(first.captions, ["16 インチ", "17 インチ", "15 インチ", "18 インチ"]);
       assert.equal(first.hidden, true);
       assert.ok(first.inView >= 5, `${first.inView} sizes in view`);
-      assert.match(first.heading, /要る LI：空気圧 240 kPa で標準タイヤと同じ荷重を支える/);
+      // At the placard pressure of the form.
+      assert.match(first.heading, /要る LI：空気圧 230 kPa で標準タイヤと同じ荷重を支える/);
       await page.click("#finder .more-sizes");
       assert.equal(await page.$eval("#finder-more", (element) => element.hidden), false);
       // The second size of 17 inches becomes the comparison tyre.

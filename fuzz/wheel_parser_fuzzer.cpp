@@ -47,7 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(onTenths(change.outer_change_mm) && onTenths(change.inner_change_mm) &&
                   onTenths(change.tyre_outer_change_mm) && onTenths(change.protrusion->tyre_mm),
               "figures in tenths of a mm", text);
-        check(change.protrusion->pass == (change.protrusion->tyre_mm < 10),
+        // A passenger-car tyre (no vehicle given): less than the allowance passes unless the
+        // wheel itself stands out of the fender line.
+        check(change.protrusion->pass ==
+                  (change.protrusion->tyre_mm < tyre::tyreProtrusionAllowanceMm &&
+                   change.protrusion->wheel_mm <= 0),
               "the verdict is the rule's", text);
         tyre::wheelTables(change);
     } catch (const tyre::InputError& error) {

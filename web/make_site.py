@@ -12,6 +12,7 @@ lists them all for the service worker.
 """
 
 import argparse
+import gzip
 import hashlib
 import html
 import html.parser
@@ -41,7 +42,7 @@ COPIED_FILES = (
 CALCULATOR_WORKER = "calculator_worker.js"
 MANIFEST = "manifest.webmanifest"
 # What the compiler writes beside the page: the binding's script and the module.
-MODULE_FILES = ("tavrino.js", "tavrino.wasm")
+MODULE_FILES = ("tavrino.js", "tavrino.wasm.gz")
 # Typed characters an error message may quote: ASCII and its full-width forms.
 TYPED_RANGES = "U+0020-007E,U+3000,U+FF01-FF5E"
 
@@ -286,6 +287,10 @@ def main():
     )
     for name in COPIED_FILES:
         shutil.copyfile(args.source / name, site / name)
+    # The module as the calculator fetches it (web/module_loader.js); no date inside, so that
+    # an unchanged module packs to the same bytes.
+    module = site / "tavrino.wasm"
+    (site / "tavrino.wasm.gz").write_bytes(gzip.compress(module.read_bytes(), 9, mtime=0))
     for icon in args.icons:
         shutil.copyfile(icon, site / ("icon" + icon.suffix))
     svg = next(icon for icon in args.icons if icon.suffix == ".svg")

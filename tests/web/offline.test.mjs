@@ -302,9 +302,9 @@ describe("the kept copy in Chromium only", inChromiumOnly, () => {
     server.stop();
   });
 
-  // The figure is the module's and the pages' own (docs/WEB.md gives it); what this checks is
-  // that the worker's install adds no file twice and nothing of the window page.
-  it("loads each of the calculator's files once on a first visit, the window page's not", async (test) => {
+  // The figure is printed (docs/WEB.md gives it); what this checks is that the worker's install
+  // adds no file twice and nothing of the window page, and that the whole stays within 300 KB.
+  it("loads each of the calculator's files once on a first visit, within 300 KB, the window page's not", async (test) => {
     const server = await serve();
     const relay = await countingRelay(new URL(server.url));
     const context = await browser.createBrowserContext();
@@ -322,6 +322,9 @@ describe("the kept copy in Chromium only", inChromiumOnly, () => {
     );
     // Each answer's header is some 200 bytes; a file loaded twice is a kilobyte or more.
     assert.ok(bytes < kept + 400 * relay.paths.length, `${bytes} bytes for ${kept}`);
+    // The whole first visit, the worker's copy included, within 300 KB as a plain server sends
+    // it (no compression on the way).
+    assert.ok(bytes <= 300 * 1024, `a first visit loads ${bytes} bytes, more than 300 KB`);
     const windowPage = ["/window.html", "/app.js", "/ipagp-subset.woff2"];
     assert.deepEqual(
       relay.paths.filter((path) => windowPage.includes(path)),

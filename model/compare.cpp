@@ -81,7 +81,7 @@ void addWheels(const Request& request, Result& result) {
     std::optional<double> clearance;
     bool wheelsRead = true;
     if (request.wheel) {
-        wheelsRead &= reads(
+        const bool standardRead = reads(
             Input::wheel,
             [&] {
                 standardWheel = tyre::parseWheel(*request.wheel);
@@ -90,6 +90,10 @@ void addWheels(const Request& request, Result& result) {
                 }
             },
             result.errors);
+        wheelsRead &= standardRead;
+        if (standardRead && result.standard) {
+            result.standard_wheel = standardWheel;
+        }
     }
     if (request.new_wheel) {
         wheelsRead &= reads(

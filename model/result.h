@@ -76,7 +76,10 @@ struct Result {
     std::optional<Verdict> load;         // when both tyres carry a load index
     std::optional<Verdict> speed_rating; // when both tyres carry a speed symbol
     std::optional<Wheels> wheels;        // when both sizes and the standard tyre's wheel read
-    std::vector<InputError> errors;      // in the order they are read
+    // The standard tyre's wheel when it reads and fits the standard tyre, for a drawing of what
+    // can be drawn while the change cannot be made.
+    std::optional<tyre::Wheel> standard_wheel;
+    std::vector<InputError> errors; // in the order they are read
 
     const InputError* errorOf(Input input) const;
 };

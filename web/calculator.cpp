@@ -158,6 +158,9 @@ val comparison(const val& input) {
     if (compared.wheels) {
         result.set("wheels",
                    web::wheelsValue(*compared.wheels, *compared.standard, *compared.comparison));
+    } else if (compared.standard && compared.standard_wheel) {
+        result.set("standard_wheel",
+                   web::standardDrawingValue(*compared.standard, *compared.standard_wheel));
     }
     val errors = val::object();
     for (const model::InputError& error : compared.errors) {

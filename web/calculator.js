@@ -28,6 +28,8 @@
  * @property {Verdict} [speed_rating] when both tyres carry a speed symbol
  * @property {{tables: ReportTable[], notes: string[]}} [report] when both tyres read
  * @property {Wheels} [wheels] when both tyres and the standard tyre's wheel read
+ * @property {WheelDrawing} [standard_wheel] without `wheels`, when the standard tyre and its
+ *   wheel read: the drawing of the standard tyre alone
  * @property {ReportTable} [candidates] with more comparison tyres (cmp2, cmp3): each against
  *   the standard tyre, a column each
  * @property {Object<string, string>} errors what each unreadable field takes, by field name
@@ -386,9 +388,11 @@
   // The wheels in section, to scale, then their tables; the drawing's title says in words what
   // it shows.
   function showWheels(/** @type {Comparison} */ result) {
-    wheels.hidden = !result.wheels;
+    wheels.hidden = !result.wheels && !result.standard_wheel;
     if (!result.wheels) {
-      wheelDrawing.replaceChildren();
+      // While the comparison's wheel does not read, the standard tyre on its wheel alone.
+      const alone = result.standard_wheel;
+      wheelDrawing.replaceChildren(...(alone ? [drawWheels(alone, alone.title)] : []));
       wheelsBody.replaceChildren();
       return;
     }

@@ -17,10 +17,11 @@
 /**
  * @typedef {object} WheelDrawing
  * @property {MountedSection} standard
- * @property {MountedSection} comparison
+ * @property {MountedSection} [comparison] none while the comparison's wheel does not read:
+ *   the standard tyre on its wheel alone
  * @property {number} [fender_mm] the fender line outward of the hub face, when measured
  * @property {string} title what the drawing shows, in words
- * @property {{rim_outer: string, rim_inner: string, tyre_outer: string}} moves each face and
+ * @property {{rim_outer: string, rim_inner: string, tyre_outer: string}} [moves] each face and
  *   how far it moves, as the tables say it ("リム外側の面 31.1 mm 外へ")
  */
 
@@ -99,7 +100,8 @@ const drawWheels = (() => {
    * @returns {SVGSVGElement}
    */
   return (drawing, title) => {
-    const setups = /** @type {const} */ (["standard", "comparison"]);
+    /** @type {("standard" | "comparison")[]} */
+    const setups = drawing.comparison ? ["standard", "comparison"] : ["standard"];
     const xs = [0];
     for (const name of setups) {
       const f = faces(drawing[name]);
@@ -110,13 +112,16 @@ const drawWheels = (() => {
     }
     // Below the wheels, a line for each face's move: from where it is to where it goes.
     const f0 = faces(drawing.standard);
-    const f1 = faces(drawing.comparison);
+    const f1 = drawing.comparison ? faces(drawing.comparison) : null;
     /** @type {[number, number, string][]} */
-    const moves = [
-      [f0.tyreOuter, f1.tyreOuter, drawing.moves.tyre_outer],
-      [f0.rimOuter, f1.rimOuter, drawing.moves.rim_outer],
-      [f0.rimInner, f1.rimInner, drawing.moves.rim_inner],
-    ];
+    const moves =
+      f1 && drawing.moves
+        ? [
+            [f0.tyreOuter, f1.tyreOuter, drawing.moves.tyre_outer],
+            [f0.rimOuter, f1.rimOuter, drawing.moves.rim_outer],
+            [f0.rimInner, f1.rimInner, drawing.moves.rim_inner],
+          ]
+        : [];
     const rowMm = 26;
     const bottom = Math.min(...setups.map((name) => drawing[name].rim_radius_mm)) - barrelMm - 25;
     const low = bottom - rowMm * moves.length;

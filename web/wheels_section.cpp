@@ -52,4 +52,12 @@ val wheelsValue(const model::Wheels& wheels, const tyre::Size& standard,
     return result;
 }
 
+val standardDrawingValue(const tyre::Size& standard, const tyre::Wheel& wheel) {
+    val drawing = val::object();
+    drawing.set("title",
+                "標準タイヤとホイールの断面（比較タイヤのホイールが読めると、比べて描きます）");
+    drawing.set("standard", sectionValue(standard, wheel));
+    return drawing;
+}
+
 } // namespace tavrino::web

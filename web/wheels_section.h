@@ -11,4 +11,8 @@ namespace tavrino::web {
 emscripten::val wheelsValue(const model::Wheels& wheels, const tyre::Size& standard,
                             const tyre::Size& comparison);
 
+// The standard tyre on its wheel alone, for the drawing while the change of wheels cannot be
+// made (the comparison's wheel does not read): {title, standard}.
+emscripten::val standardDrawingValue(const tyre::Size& standard, const tyre::Wheel& wheel);
+
 } // namespace tavrino::web

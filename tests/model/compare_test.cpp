@@ -297,6 +297,9 @@ TEST_F(ModelTest, VerdictsAndWheels) {
     const Result same = compare(request);
     ASSERT_NE(same.errorOf(Input::newWheel), nullptr);
     EXPECT_FALSE(same.wheels);
+    // The standard tyre's wheel stays for a drawing of what can be drawn.
+    ASSERT_TRUE(same.standard_wheel);
+    EXPECT_EQ(same.standard_wheel->offset_mm, 45);
 }
 
 } // namespace

@@ -614,6 +614,7 @@ describe("the calculator", { concurrency: true }, () => {
         { ...workedExample, std: "195/65R15 91H", cmp: "205/55R16 88V" },
         { std: "195/6", cmp: "205/55R16", speed: "x", dist: "", litres: "0" },
         { ...workedExample, wheel: "15x6J+45", newwheel: "16x7J+38", clearance: "5" },
+        { ...workedExample, wheel: "15x6J+45", newwheel: "7J" },
         {
           ...workedExample,
           std: "205/55R16 91V",

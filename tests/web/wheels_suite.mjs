@@ -186,7 +186,7 @@ export function describeWheels(session) {
       });
     }
 
-    it("names a wheel that cannot be read beside its field and draws nothing", async () => {
+    it("names a wheel that cannot be read beside its field and draws what can be drawn", async () => {
       const refusals = [
         [{ wheel: "7J" }, "wheel", "--wheel"],
         [{ wheel: "6J+45", newwheel: "17x7J+48" }, "newwheel", "--new-wheel"],
@@ -206,6 +206,9 @@ export function describeWheels(session) {
           return {
             message: message.hidden ? null : message.textContent,
             drawn: !document.getElementById("wheels").hidden,
+            setups: [...document.querySelectorAll("#wheel-drawing .setup")].map((group) =>
+              group.classList.contains("comparison") ? "comparison" : "standard",
+            ),
           };
         }, key);
         const cliArguments = [set.std, set.cmp, "--wheel", set.wheel];
@@ -214,7 +217,11 @@ export function describeWheels(session) {
         const said = run(cliArguments).stderr.trim().replace(`tavrino-cli: ${option}: `, "");
         // The field named once: the reader's own subject word gives way to the field's name.
         assert.equal(shown.message, named[key](said), said);
-        assert.equal(shown.drawn, key === "clearance", key); // a bad gap leaves the wheels drawn
+        // A bad wheel draws nothing; a bad comparison wheel leaves the standard tyre on its
+        // wheel; a bad gap leaves both drawn.
+        const drawn = { wheel: [], newwheel: ["standard"], clearance: ["standard", "comparison"] };
+        assert.deepEqual(shown.setups, drawn[key], key);
+        assert.equal(shown.drawn, key !== "wheel", key);
       }
     });
   });

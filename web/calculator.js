@@ -1,5 +1,5 @@
 // The calculator page's behaviour. The fields are typeable from the first paint; once the
-// module is ready (in a worker: calculator_worker.js), every change computes at once, replaces
+// module is ready (in a worker: core_client.js), every change computes at once, replaces
 // the address's query (so a reload restores the comparison and the address can be shared) and
 // shows the results; the messages of unreadable fields and what the live region speaks wait
 // until the input settles.
@@ -55,22 +55,6 @@
  *   caption; `none` is said instead of an empty table
  */
 
-/**
- * What a function of the module returns: its value, or the message of the error that ended it
- * (a size that cannot be read, or an error nobody expected).
- * @template T
- * @typedef {{value: T} | {error: string}} Outcome
- */
-
-/**
- * The module's functions the calculator calls through its worker (web/calculator.cpp).
- * @typedef {object} Core
- * @property {(fields: Object<string, string>) => Outcome<Comparison>} calculate the form's
- *   fields by name (std, cmp, speed, dist, litres) as typed
- * @property {(fields: Object<string, string>) => Outcome<Found>} findSizes the standard tyre,
- *   the placard pressure and the load table as typed (std, pressure, loadtable)
- */
-
 (() => {
   const form = /** @type {HTMLFormElement} */ (document.getElementById("calculator"));
   const keys = [
@@ -116,12 +100,9 @@
   const candidatesTable = /** @type {HTMLElement} */ (document.getElementById("candidates-table"));
   const moreCandidates = /** @type {HTMLElement} */ (document.getElementById("more-candidates"));
 
-  /** @type {Worker | null} */
-  let worker = null;
+  /** @type {ReturnType<typeof startCore> | null} */
+  let core = null;
   let ready = false;
-  let calls = 0;
-  /** @type {Map<number, (outcome: any) => void>} */
-  const answers = new Map();
   let latest = 0; // the last calculation asked for: an answer to an earlier one is out of date
   /** @type {Promise<void>} */
   let computed = Promise.resolve();
@@ -168,27 +149,12 @@
       history.replaceState(null, "", address);
   }
 
-  /**
-   * Calls a function of the module in its worker.
-   * @template {keyof Core} Name
-   * @param {Name} name
-   * @param {Parameters<Core[Name]>[0]} argument
-   * @returns {Promise<ReturnType<Core[Name]>>}
-   */
-  function call(name, argument) {
-    const id = ++calls;
-    return new Promise((resolve) => {
-      answers.set(id, resolve);
-      /** @type {Worker} */ (worker).postMessage({ id, name, argument });
-    });
-  }
-
   // Computes the fields as they are now; the results stay busy until the answer is shown.
   function calculate() {
     if (!ready) return computed;
     const ticket = ++latest;
     results.setAttribute("aria-busy", "true");
-    computed = call("calculate", fieldValues()).then((outcome) => {
+    computed = core.calculate(fieldValues()).then((outcome) => {
       if (ticket !== latest) return;
       results.removeAttribute("aria-busy");
       show(outcome);
@@ -433,7 +399,7 @@
       finderBody.replaceChildren(paragraph("標準タイヤを入力すると、ここに候補が出ます。"));
       return;
     }
-    const outcome = await call("findSizes", asked);
+    const outcome = await core.findSizes(asked);
     if (key !== foundFor) return; // the fields changed meanwhile
     if ("error" in outcome) {
       finderBody.replaceChildren(paragraph(`標準タイヤ: ${outcome.error}`));
@@ -590,7 +556,7 @@
   }
 
   function showLoadError() {
-    worker?.terminate();
+    core?.stop();
     waiting.textContent = "";
     /** @type {HTMLElement} */ (document.getElementById("load-error")).hidden = false;
     form.dataset.ready = "";
@@ -600,18 +566,8 @@
   // when there is something to compute (a comparison in the address) or about to be (a field
   // focused or typed into), not with the page's first paint.
   function load() {
-    if (worker !== null) return;
-    worker = new Worker("calculator_worker.js");
-    worker.addEventListener("message", ({ data }) => {
-      if (data.ready) start();
-      else if (data.failed) showLoadError();
-      else {
-        answers.get(data.id)?.(data.outcome);
-        answers.delete(data.id);
-      }
-    });
-    // The worker's script or the module's loader could not be loaded.
-    worker.addEventListener("error", showLoadError);
+    if (core !== null) return;
+    core = startCore({ ready: start, failed: showLoadError });
   }
   if (inputs.some((input) => input.value !== "")) load();
   else form.addEventListener("focusin", load, { once: true });

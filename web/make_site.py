@@ -34,6 +34,7 @@ COPIED_FILES = (
     "app.js",
     "calculator.js",
     "calculator_worker.js",
+    "core_client.js",
     "offline.js",
     "report_table.js",
     "wheel_drawing.js",

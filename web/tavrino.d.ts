@@ -4,6 +4,8 @@
 
 interface TavrinoModule {
   setDecimalSeparator(separator: string): void;
+  calculate(fields: Record<string, string>): unknown;
+  findSizes(fields: Record<string, string>): unknown;
   [name: string]: (argument?: any) => any;
 }
 

@@ -256,10 +256,11 @@ def main():
     )
     markup, rules = window_markup(design)
     # A style is part of its page, so the first render waits for no second request.
-    style = (args.source / "style.css").read_text(encoding="utf-8")
+    base = (args.source / "base.css").read_text(encoding="utf-8")
+    style = base + (args.source / "style.css").read_text(encoding="utf-8")
     palette = design["page"]
-    calculator_style = palette_rules(palette) + (args.source / "calculator.css").read_text(
-        encoding="utf-8"
+    calculator_style = (
+        base + palette_rules(palette) + (args.source / "calculator.css").read_text(encoding="utf-8")
     )
     # Each page's placeholders but its version.
     pages = {

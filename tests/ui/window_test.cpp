@@ -86,6 +86,30 @@ void recordAccessibleEvent(QAccessibleEvent* event) {
     accessibleEvents.append({event->object(), event->type(), text});
 }
 
+// Records the accessibility events into accessibleEvents while it lives. Offscreen, Qt sends
+// them only once its platform part is told that a screen reader listens, as the desktop's
+// accessibility bus tells it.
+class ScreenReaderListening {
+public:
+    ScreenReaderListening() {
+        platform()->setActive(true);
+        previous_ = QAccessible::installUpdateHandler(recordAccessibleEvent);
+    }
+    ~ScreenReaderListening() {
+        platform()->setActive(false);
+        QAccessible::installUpdateHandler(previous_);
+        accessibleEvents.clear();
+    }
+    ScreenReaderListening(const ScreenReaderListening&) = delete;
+    ScreenReaderListening& operator=(const ScreenReaderListening&) = delete;
+
+private:
+    static QPlatformAccessibility* platform() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
 // The events that change what a screen reader reads as a control's text.
 // The contrast ratio of two colours by their relative luminance (WCAG 2.1, "contrast ratio").
 double contrast(QRgb one, QRgb other) {
@@ -853,17 +877,7 @@ void WindowTest::anOpenErrorBoxRefusesChangesByEveryRoute() {
 }
 
 void WindowTest::aPassChangesEachOutputOnceWithItsFinalText() {
-    // Offscreen, Qt sends accessibility events only once its platform part is told that a
-    // screen reader listens, as the desktop's accessibility bus tells it.
-    QPlatformAccessibility* platform =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    platform->setActive(true);
-    const auto previous = QAccessible::installUpdateHandler(recordAccessibleEvent);
-    const auto restore = qScopeGuard([&] {
-        platform->setActive(false);
-        QAccessible::installUpdateHandler(previous);
-        accessibleEvents.clear();
-    });
+    const ScreenReaderListening listening;
     enterTyres({"195", "65", "15"}, {"205", "55", "16"});
     typeInto(editNamed(*form_, "Edit8"), "10");
     typeInto(editNamed(*form_, "Edit13"), "1000");
@@ -934,15 +948,7 @@ void WindowTest::listChangesAreToldAsByQtsOwnTypeAhead() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, items);
 
-    QPlatformAccessibility* platform =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    platform->setActive(true);
-    const auto previous = QAccessible::installUpdateHandler(recordAccessibleEvent);
-    const auto restore = qScopeGuard([&] {
-        platform->setActive(false);
-        QAccessible::installUpdateHandler(previous);
-        accessibleEvents.clear();
-    });
+    const ScreenReaderListening listening;
     const auto toldOfItems = [](const QComboBox& told) {
         QStringList events;
         for (const AccessibleEvent& event : accessibleEvents) {

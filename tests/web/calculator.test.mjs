@@ -18,6 +18,7 @@ import {
 import { describeLayout } from "./layout_suite.mjs";
 import { describePrint } from "./print_suite.mjs";
 import { describeWheels } from "./wheels_suite.mjs";
+import { workedExample } from "./calculator_address.mjs";
 
 const cli =
   process.env.TAVRINO_CLI ??
@@ -35,13 +36,6 @@ const figures = [
   "economy",
 ];
 const keys = ["std", "cmp", "speed", "dist", "litres"];
-const workedExample = {
-  std: "195/65R15",
-  cmp: "205/55R16",
-  speed: "100",
-  dist: "1000",
-  litres: "40",
-};
 
 function run(args) {
   return spawnSync(cli, args, { encoding: "utf8", env: { ...process.env, LC_ALL: "C" } });

@@ -4,18 +4,11 @@
 // word cut at a line's end, the shared address and its confirmation.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
+import { query, workedExample } from "./calculator_address.mjs";
 
-const query = (set) => "?" + new URLSearchParams(Object.entries(set)).toString();
 const ready = () => document.getElementById("calculator").hasAttribute("data-ready");
 const settled = () => !document.querySelector(".results").hasAttribute("aria-busy");
 
-const workedExample = {
-  std: "195/65R15",
-  cmp: "205/55R16",
-  speed: "100",
-  dist: "1000",
-  litres: "40",
-};
 const wheelExample = {
   ...workedExample,
   std: "205/55R16",

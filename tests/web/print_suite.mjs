@@ -8,8 +8,8 @@ import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
+import { query } from "./calculator_address.mjs";
 
-const query = (set) => "?" + new URLSearchParams(Object.entries(set)).toString();
 const ready = () => document.getElementById("calculator").hasAttribute("data-ready");
 const settled = () => !document.querySelector(".results").hasAttribute("aria-busy");
 

@@ -5,6 +5,7 @@
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { after, before, describe, it } from "node:test";
+import { query } from "./calculator_address.mjs";
 
 const cli =
   process.env.TAVRINO_CLI ??
@@ -27,7 +28,6 @@ function argumentsOf(set) {
   ];
 }
 
-const query = (set) => "?" + new URLSearchParams(Object.entries(set)).toString();
 const ready = () => document.getElementById("calculator").hasAttribute("data-ready");
 
 // Where the drawing puts each face, in the drawing's mm: x outward from the hub face, y down

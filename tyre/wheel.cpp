@@ -7,6 +7,8 @@
 #include "tyre/text_reader.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace tavrino::tyre {
 
@@ -71,6 +73,47 @@ double readOffset(TextReader& reader, double sign, const char* how) {
     return offsetOf(reader, digits, sign);
 }
 
+// "6.5J-16 +45", "6.5J 16 +45", "6.5Jx16 +45": the wheel's diameter after the rim width, as
+// shops list wheels. A whole number there is the diameter only where an offset follows it, so
+// that "8J-10" stays an outset and "6.5J 45" an inset. How many characters it takes, and the
+// diameter; nothing where the text goes on otherwise.
+std::optional<std::pair<std::size_t, int>> diameterAfterWidth(const TextReader& reader) {
+    std::size_t at = 0;
+    while (reader.peek(at) == ' ') {
+        ++at;
+    }
+    const char joint = upper(reader.peek(at));
+    if (at == 0 && joint != '-' && joint != 'X' && joint != '*') {
+        return std::nullopt;
+    }
+    if (at == 0) {
+        ++at;
+    }
+    int diameter = 0;
+    const std::size_t digitsFrom = at;
+    while (isDigit(reader.peek(at)) && at - digitsFrom < 2) {
+        diameter = diameter * 10 + (reader.peek(at) - '0');
+        ++at;
+    }
+    if (at == digitsFrom || reader.peek(at) != ' ' || diameter < smallestWheelDiameter ||
+        diameter > largestWheelDiameter) {
+        return std::nullopt;
+    }
+    std::size_t next = at;
+    while (reader.peek(next) == ' ') {
+        ++next;
+    }
+    const char sign = reader.peek(next);
+    TextReader after = reader;
+    after.skip(next);
+    if (sign != '+' && sign != '-' && !after.startsWith("ET") && !after.startsWith("インセット") &&
+        !after.startsWith("オフセット") && !after.startsWith("アウトセット") &&
+        !after.startsWith("ゼロセット")) {
+        return std::nullopt;
+    }
+    return std::pair{at, diameter};
+}
+
 } // namespace
 
 Wheel parseWheel(std::string_view text) {
@@ -127,6 +170,13 @@ Wheel parseWheel(std::string_view text) {
     if (wheel.width_in * 2 != std::floor(wheel.width_in * 2)) {
         reader.fail("リム幅 " + std::string(width) + wheel.flange +
                     " は 0.5 J 刻みではありません（例 6.5J）");
+    }
+
+    if (!wheel.diameter_inch) {
+        if (const auto diameter = diameterAfterWidth(reader)) {
+            reader.skip(diameter->first);
+            wheel.diameter_inch = diameter->second;
+        }
     }
 
     std::optional<double> offset;

@@ -28,10 +28,10 @@ inline constexpr int smallestWheelDiameter = 10, largestWheelDiameter = 30;
 inline constexpr std::size_t longestWheelText = 40; // characters
 
 // Reads a wheel in the forms written in Japan: "7J+48", "7.5J+35", "17x7J+48",
-// "17×7.0J インセット48", "16x6.5J 5-114.3 +45", "8J-10", "8J アウトセット10", "8J+0",
-// "8J ゼロセット", "ET48", in full-width characters too. The rim width must be a multiple of
-// 0.5 inch from 3 to 15 and the offset within ±100 mm. Throws InputError naming the part that
-// is wrong.
+// "17×7.0J インセット48", "16x6.5J 5-114.3 +45", "6.5J-16 +45", "8J-10", "8J アウトセット10",
+// "8J+0", "8J ゼロセット", "ET48", in full-width characters too. The rim width must be a multiple
+// of 0.5 inch from 3 to 15 and the offset within ±100 mm. Throws InputError naming the part that is
+// wrong.
 Wheel parseWheel(std::string_view text);
 
 } // namespace tavrino::tyre

@@ -104,6 +104,16 @@ export function describeWheels(session) {
         },
       ],
       [
+        "wheels written with the diameter after the width",
+        {
+          std: "205/55R16",
+          cmp: "215/50R16",
+          wheel: "6.5J-16 +45",
+          newwheel: "7J 16 +40",
+          clearance: "5",
+        },
+      ],
+      [
         "narrower, no gap measured",
         { std: "195/65R15", cmp: "185/65R15", wheel: "6J+45", newwheel: "", clearance: "" },
       ],

@@ -51,7 +51,7 @@ constexpr PublishedRange publishedRanges[] = {
     {lightTruck, 195, 80, 15, {5.0, 6.5}},
     {van, 215, 65, 16, {6.0, 7.5}},
     {van, 215, 60, 17, {6.0, 7.5}},
-    // Toyo Tires, Open Country M/T, "Sizes & Specifications", approved rim width range,
+    // Toyo Tires, Open Country M/T size table (PDF), approved rim width range,
     // https://cdn.shopify.com/s/files/1/0790/9773/files/SIZES_AND_SPECIFICATIONS_-_Open_Country_MT.pdf
     {lightTruck, 235, 85, 16, {6.0, 7.5}},
     {lightTruck, 245, 75, 16, {6.5, 8.0}},

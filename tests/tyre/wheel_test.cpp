@@ -137,8 +137,8 @@ TEST(TyreOnRim, MeasuringRimsArePublishedOnes) {
         {"165/50R16", 5},
         // https://vehiclestire.com/what-size-rim-to-buy-for-tire-size-205-55r16-2/
         {"205/55R16", 6.5},
-        // The middle of Toyo's approved range, its measuring rim: Open Country M/T, Sizes &
-        // Specifications, https://cdn.shopify.com/s/files/1/0790/9773/files/
+        // The middle of Toyo's approved range, its measuring rim: the Open Country M/T size
+        // table, https://cdn.shopify.com/s/files/1/0790/9773/files/
         // SIZES_AND_SPECIFICATIONS_-_Open_Country_MT.pdf (LT385/70R16's 11.0 the rule puts at
         // 11.5)
         {"LT235/85R16", 6.5},
@@ -192,7 +192,7 @@ const struct {
     {{"195/80R15 107/105L LT", 5, 6.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
     {{"215/65R16C 109/107T", 6, 7.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
     {{"215/60R17C 109/107T", 6, 7.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
-    // Toyo Tires, Open Country M/T, Sizes & Specifications (toyoMt below).
+    // Toyo Tires, the Open Country M/T size table (toyoMt below).
     {{"LT235/85R16 120/116P", 6, 7.5, toyoMt}, true},
     {{"LT245/75R16 120/116P", 6.5, 8, toyoMt}, true},
     {{"LT255/85R16 123/120P", 6.5, 8, toyoMt}, true},

@@ -88,27 +88,6 @@ void setVerdict(val& result, const char* key, const std::optional<model::Verdict
     result.set(key, value);
 }
 
-// The report's tables as the page shows them: the tyres with their diameters' difference in
-// percent and the ratings either tyre carries, then the captioned sections.
-val reportValue(const tyre::Report& report, tyre::ReportTables tables) {
-    tyre::TableRow& diameter = tables.tyres.rows[tables.diameter_row];
-    diameter.back() = tyre::withPercent(diameter.back(), tables.difference_percent);
-    for (const tyre::TableRow& row : tables.ratings) {
-        if (row[1] != "－" || row[2] != "－") {
-            tables.tyres.rows.push_back(row);
-        }
-    }
-    val shown = val::array();
-    shown.call<void>("push", web::tableValue(tables.tyres));
-    for (const tyre::ReportTable& each : tables.sections) {
-        shown.call<void>("push", web::tableValue(each));
-    }
-    val details = val::object();
-    details.set("tables", shown);
-    details.set("notes", web::textsValue(report.warnings));
-    return details;
-}
-
 val comparison(const val& input) {
     model::Request request;
     request.standard = givenText(input, "std");
@@ -153,7 +132,7 @@ val comparison(const val& input) {
     setVerdict(result, "load", compared.load);
     setVerdict(result, "speed_rating", compared.speed_rating);
     if (compared.report) {
-        result.set("report", reportValue(*compared.report, *compared.tables));
+        result.set("report", web::reportValue(*compared.report, *compared.tables));
     }
     if (compared.wheels) {
         result.set("wheels",

@@ -38,18 +38,8 @@ val details(const calc::FieldSet& fields) {
                                  Field::standardWheelSize),
                       windowSize(fields, Field::comparisonWidth, Field::comparisonAspectRatio,
                                  Field::comparisonWheelSize));
-    tyre::ReportTables tables = tyre::reportTables(report);
-    // The page's sizes carry no load index or speed symbol, so the tyres go without their
-    // ratings; the diameters' difference in percent stands beside the one in mm.
-    tables.tyres.rows[tables.diameter_row].back() += "（" + tables.difference_percent + "%）";
-    val shown = val::array();
-    shown.call<void>("push", tableValue(tables.tyres));
-    for (const tyre::ReportTable& each : tables.sections) {
-        shown.call<void>("push", tableValue(each));
-    }
-    result.set("tables", shown);
-    result.set("notes", textsValue(report.warnings));
-    return result;
+    // The page's sizes carry no load index or speed symbol, so the tyres go without ratings.
+    return reportValue(report, tyre::reportTables(report));
 }
 
 } // namespace tavrino::web

@@ -347,6 +347,18 @@ void refuseImpossible(TextReader& reader, const Size& size) {
                          : "'" + std::to_string(size.ply_rating.value_or(0)) + "PR'") +
                     "（小形トラック用）は一緒に付きません");
     }
+    // "LT" is the light-truck marking of the Japanese and American tables, "C" after the wheel
+    // the van marking of the European ones ("LT ... 日本やアメリカのタイヤ規格。LTと同様なのが
+    // ... ETRTO ... におけるC", https://home.kingsoft.jp/amp/news/transport/dressup/119699): a
+    // tyre is made to one of them. American pages write an LT tyre's load range C after the size
+    // ("LT275/70R17/C", https://www.sizemytires.com/vehicle/2006/dodge/ram-1500-trx4), not to be
+    // taken for the European "C" (https://tirerack.com/upgrade-garage/
+    // what-are-eurometric-commercial-vehicle-tires); load range C is 6PR.
+    if ((size.prefix == SizePrefix::LT || size.light_truck) && size.commercial) {
+        reader.fail(
+            " 'LT'（日本・北米の規格の小形トラック用）と 'C'（欧州の規格の小形トラック用）は"
+            "一緒に付きません（北米のロードレンジ C なら 'C' の代わりに 6PR と書いてください）");
+    }
     if (size.extra_load && size.lightTruckOrVan()) {
         reader.fail(std::string(" 'XL'（乗用車用タイヤの強化）は小形トラック用（") +
                     (size.commercial ? "C" : "LT") + "）のタイヤには付きません");

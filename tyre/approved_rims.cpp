@@ -46,6 +46,13 @@ constexpr PublishedRange publishedRanges[] = {
     // 195/65R15: 5.5", 6.0", 6.5" and 7.0", tyresizecalculator.com, "Tire width for a wheel rim
     // size chart", http://www.tyresizecalculator.com/charts/tire-width-for-a-wheel-rim-size-chart
     {passenger, 195, 65, 15, {5.5, 7.0}},
+    // 215/45R17, "Rim width range 17 inches x 7-8 inches": tireslover.com, "What Does
+    // 215/45r17 Tire Size Mean?", https://tireslover.com/215-45r17-tire-size/
+    {passenger, 215, 45, 17, {7.0, 8.0}},
+    // 225/65R17, approved rim width range 6.0" to 8.0" with a 6.5" measuring rim: Neo Tires,
+    // "What Rim Width Fits Your Tire",
+    // https://neotires.com/what-rim-width-fits-your-tire-range-limits-and-fitment-check
+    {passenger, 225, 65, 17, {6.0, 8.0}},
     // The Hiace's sizes, 対応リム幅: 195/80R15 107/105 LT 5〜6.5, 215/65R16C 109/107 6〜7.5,
     // 215/60R17C 109/107 6〜7.5, https://hiace-sgl.net/maintenance/tires/
     {lightTruck, 195, 80, 15, {5.0, 6.5}},

@@ -137,6 +137,8 @@ TEST(TyreOnRim, MeasuringRimsArePublishedOnes) {
         {"165/50R16", 5},
         // https://vehiclestire.com/what-size-rim-to-buy-for-tire-size-205-55r16-2/
         {"205/55R16", 6.5},
+        // https://neotires.com/what-rim-width-fits-your-tire-range-limits-and-fitment-check
+        {"225/65R17", 6.5},
         // The middle of Toyo's approved range, its measuring rim: the Open Country M/T size
         // table, https://cdn.shopify.com/s/files/1/0790/9773/files/
         // SIZES_AND_SPECIFICATIONS_-_Open_Country_MT.pdf (LT385/70R16's 11.0 the rule puts at
@@ -189,6 +191,11 @@ const struct {
     {{"195/65R15", 5.5, 7,
       "http://www.tyresizecalculator.com/charts/tire-width-for-a-wheel-rim-size-chart"},
      true},
+    {{"215/45R17", 7, 8, "tireslover.com, https://tireslover.com/215-45r17-tire-size/"}, false},
+    {{"225/65R17", 6, 8,
+      "Neo Tires, https://neotires.com/what-rim-width-fits-your-tire-range-limits-and-fitment-"
+      "check"},
+     false},
     {{"195/80R15 107/105L LT", 5, 6.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
     {{"215/65R16C 109/107T", 6, 7.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
     {{"215/60R17C 109/107T", 6, 7.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
@@ -248,7 +255,7 @@ TEST(ApprovedRims, FollowTheRuleElsewhere) {
         double low_in;
         double high_in;
     } ruled[] = {
-        {"225/45R17", 7, 8.5}, {"215/45R17", 6.5, 8},   {"155/65R14", 4, 5.5},
+        {"225/45R17", 7, 8.5}, {"185/60R15", 5, 6.5},   {"155/65R14", 4, 5.5},
         {"165/55R15", 4.5, 6}, {"355/25R24", 12.5, 14}, {"145R12 6PR", 3.5, 5},
         {"245/40R18", 8, 9.5}, {"205/60R16", 5.5, 7},   {"LT265/70R17 121/118S", 7.5, 9},
     };

@@ -127,7 +127,7 @@ std::optional<double> loadAtPressure(LoadTable table, int loadIndex, int kpa) {
 
 namespace {
 
-// Why a tyre with a load index is in no passenger-car table.
+// Why a light-truck, van or flotation tyre is in no passenger-car table.
 [[noreturn]] void failNoTable(const Size& size, const char* which) {
     if (size.form == SizeForm::Flotation) {
         throw InputError(std::string(which) + " " + size.normalised() +
@@ -140,15 +140,15 @@ namespace {
 }
 
 LoadTable tableOf(const Size& size, LoadTable standardLoad, const char* which) {
+    // A light-truck tyre without a load index ("155R12 6PR") would be in no table with one.
+    if (size.lightTruckOrVan() || size.form == SizeForm::Flotation) {
+        failNoTable(size, which);
+    }
     if (!size.load_index) {
         throw InputError(std::string("空気圧の比較には") + which +
                          "のロードインデックスが必要です（例 195/65R15 91H）");
     }
-    const auto table = loadTableOf(size, standardLoad);
-    if (!table) {
-        failNoTable(size, which);
-    }
-    return *table;
+    return *loadTableOf(size, standardLoad);
 }
 
 } // namespace

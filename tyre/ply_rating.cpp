@@ -11,7 +11,8 @@ namespace {
 //   145R12 6PR = 145/80R12 80/78N LT: クレスコタイヤサービス「軽トラ・軽バンの規格変更！
 //     「6PR」と「80/78N」の謎を解く」, https://crescotire.com/blog/commercial-vehicle-guide/
 //     02-kei-truck-van-standard, and https://mitsuchi.xsrv.jp/?p=21251 (「145R12 6PRの新表記が
-//     145/80R12 80/78N LT（ISO表示）」); 6PR carries 450 kg at 350 kPa, LI 80,
+//     145/80R12 80/78N LT（ISO表示）」), https://www.clg-tire.com/2019/11/post-285/
+//     (「80/78Nは今までの6PR相当」); 6PR carries 450 kg at 350 kPa, LI 80,
 //     https://ll-international-trade.com/archives/4197
 //   165R13 8PR = 165/80R13 94/93N LT: コクピットさつま貝塚, a Town Ace van's tyres,
 //     https://www.cockpit.co.jp/shop/satsumakaiduka/diary/96421/

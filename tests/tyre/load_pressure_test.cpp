@@ -129,6 +129,10 @@ TEST(LoadPressure, RefusesWhatNoTableCovers) {
          "標準タイヤ 215/65R16C 109/107T は小形トラック用（LT・C）のタイヤです。その空気圧表"
          "（JATMA の小形トラック用、ETRTO の C）はこのプログラムにないため、空気圧では比べ"
          "られません"},
+        // Without a load index, the reason is still the missing light-truck table.
+        {"155R12 6PR", 350,
+         "標準タイヤ 155R12 6PR は小形トラック用（LT・C）のタイヤです。その空気圧表（JATMA の"
+         "小形トラック用、ETRTO の C）はこのプログラムにないため、空気圧では比べられません"},
         {"31x10.50R15 109S", 240,
          "標準タイヤ 31x10.50R15 109S はインチ表記（フロテーション）のサイズです。その空気圧表"
          "（TRA の小形トラック用）はこのプログラムにないため、空気圧では比べられません"},

@@ -542,13 +542,23 @@ Size parseSize(std::string_view text) {
         reader.skipBlanks();
         if (reader.peek() == '/') {
             reader.skip();
-            size.aspect_percent =
-                readPart(reader, "偏平率", "195/65R15 の 65", lowestAspect, highestAspect, "% ");
             reader.skipBlanks();
-            if (!readConstruction(reader, size, true)) {
-                reader.fail("偏平率 " + std::to_string(size.aspect_percent) +
-                            " の後に R（または ZR、'-'、'/'）とホイール径が必要です（例 "
-                            "195/65R15）");
+            if (readConstruction(reader, size, false)) {
+                // "145/R12 6PR", "145/ R12 6PR LT": a slash before the R of a size without an
+                // aspect ratio, as shops and data books print the kei truck's tyre
+                // (https://t-tc.com/tire-size-mikata.htm,
+                // https://tebra-book.com/2211/pageindices/index39.html).
+                size.form = SizeForm::NoAspect;
+                size.aspect_percent = noAspectSeries;
+            } else {
+                size.aspect_percent = readPart(reader, "偏平率", "195/65R15 の 65", lowestAspect,
+                                               highestAspect, "% ");
+                reader.skipBlanks();
+                if (!readConstruction(reader, size, true)) {
+                    reader.fail("偏平率 " + std::to_string(size.aspect_percent) +
+                                " の後に R（または ZR、'-'、'/'）とホイール径が必要です（例 "
+                                "195/65R15）");
+                }
             }
         } else if (readConstruction(reader, size, false)) {
             size.form = SizeForm::NoAspect;

@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{"145R12 6PR", "145R12 6PR", 80, 78, "", false},
                     Accepted{"155R13 8PR LT", "155R13 8PR LT", 0, 0, "", false},
                     Accepted{"145 R12 LT 6pr", "145R12 6PR LT", 80, 78, "", false},
+                    // A slash and no aspect ratio, as some shops and data books print it.
+                    Accepted{"145/R12 6PR", "145R12 6PR", 80, 78, "", false},
+                    Accepted{"145/ R12 6PR LT", "145R12 6PR LT", 80, 78, "", false},
                     Accepted{"31x10.50R15", "31x10.50R15", 0, 0, "", false},
                     Accepted{"31X10.5R15 LT", "31x10.50R15 LT", 0, 0, "", false},
                     Accepted{"33x12.50R15LT 108Q", "33x12.50R15 108Q LT", 108, 0, "Q", false},

@@ -323,17 +323,37 @@ bool readConstruction(TextReader& reader, Size& size, bool other) {
 // and that a service description after it agrees.
 void applySpeedInSize(TextReader& reader, Size& size) {
     const std::string letter(1, *size.speed_in_size);
-    SpeedRating inSize = *speedRating(letter, false);
-    inSize.above = letter == "V";
+    const SpeedRating inSize = letter == "V" ? vrRating() : *speedRating(letter, false);
     if (!size.speed) {
         size.speed = inSize;
         return;
     }
-    const bool agrees = letter == "V" ? !size.speed->lowerThan(inSize) || size.speed->symbol == "V"
-                                      : size.speed->symbol == letter;
+    const bool agrees =
+        letter == "V" ? !size.speed->lowerThan(inSize) : size.speed->symbol == letter;
     if (!agrees) {
         reader.fail("速度記号 " + quoted(size.speed->symbol) + " はサイズの " +
                     quoted(letter + "R") + " と合いません");
+    }
+}
+
+// What "ZR" says of the service description: a tyre for more than 240 km/h carries V, W or Y
+// (https://www.jaxtyres.com.au/knowledge/tyres/tyre-speed-rating); above 300 km/h ("(Y)",
+// "(94Y)") the size must carry ZR (the same page; 「300km/h以上に対応できるタイヤではZRに加えて、
+// 速度記号(Y)を併記する」, https://webcartop.jp/2022/02/846315/2).
+void applyZr(TextReader& reader, Size& size) {
+    const SpeedRating v = *speedRating("V", false);
+    if (size.zr && !size.speed) {
+        size.speed = zrRating();
+    } else if (size.zr && size.speed->kmh < v.kmh) {
+        reader.fail("速度記号 " + quoted(size.speed->symbol) +
+                    " はサイズの 'ZR' と合いません（ZR は 240 km/h を超えるタイヤの表示で、"
+                    "速度記号は V、W、Y です）");
+    } else if (!size.zr && size.speed && size.speed->above && size.speed->kmh >= 300) {
+        const std::string shown = size.service_bracketed
+                                      ? "サービス表示 " + quoted(serviceText(size))
+                                      : "速度記号 " + quoted(size.speed->symbol);
+        reader.fail(shown + " は 300 km/h を超えるタイヤの表示で、サイズに 'ZR' が要ります（例 "
+                            "265/35ZR18 97(Y)、225/45ZR17 (94Y)）");
     }
 }
 
@@ -589,9 +609,7 @@ Size parseSize(std::string_view text) {
     if (size.speed_in_size) {
         applySpeedInSize(reader, size);
     }
-    if (size.zr && !size.speed) {
-        size.speed = zrRating();
-    }
+    applyZr(reader, size);
     refuseImpossible(reader, size);
     readPlyRatingEquivalent(size);
     return size;

@@ -65,4 +65,10 @@ SpeedRating zrRating() {
     return {"ZR", 240, true};
 }
 
+// V was first printed in the size ("205VR15") as the symbol above H, before V was fixed at
+// 240 km/h: https://autocar.jp/post/1115342/2.
+SpeedRating vrRating() {
+    return {"VR", 210, true};
+}
+
 } // namespace tavrino::tyre

@@ -80,6 +80,12 @@ TEST(Report, WarnsOfEachRuleAReplacementBreaks) {
          std::nullopt,
          {"比較タイヤの速度記号 ZR（240 km/h 超）が標準タイヤの W（270 km/h）に届くかは、"
           "タイヤメーカーに確かめる必要があります"}},
+        {"an older VR size, known only to go above H's 210 km/h, against a V tyre",
+         "225/50R16 92V",
+         "225/50VR16",
+         std::nullopt,
+         {"比較タイヤの速度記号 VR（210 km/h 超）が標準タイヤの V（240 km/h）に届くかは、"
+          "タイヤメーカーに確かめる必要があります"}},
         {"a bracketed service description",
          "225/45ZR17 (94Y)",
          "225/45ZR17 (94Y)",

@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
         Marked{"195SR14", "195SR14", false, false, "", "", false, "S", false},
         Marked{"185/70HR13", "185/70HR13", false, false, "", "", false, "H", false},
         Marked{"185/70HR13 86H", "185/70HR13 86H", false, false, "", "", false, "H", false},
-        Marked{"225/50VR16", "225/50VR16", false, false, "", "", false, "V", true},
+        Marked{"225/50VR16", "225/50VR16", false, false, "", "", false, "VR", true},
         Marked{"225/50VR16 92W", "225/50VR16 92W", false, false, "", "", false, "W", false}));
 
 // What no tyre is, and the markings that cannot stand together, each named.
@@ -332,6 +332,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    "と合いません"},
         Rejected{"225/50VR16 92H", "タイヤサイズ '225/50VR16 92H' の速度記号 'H' はサイズの 'VR' "
                                    "と合いません"},
+        // ZR is for more than 240 km/h (V, W, Y); above 300 km/h a size carries ZR
+        // (https://www.jaxtyres.com.au/knowledge/tyres/tyre-speed-rating).
+        Rejected{"225/45ZR17 94H", "タイヤサイズ '225/45ZR17 94H' の速度記号 'H' はサイズの 'ZR' "
+                                   "と合いません（ZR は 240 km/h を超えるタイヤの表示で、速度記号"
+                                   "は V、W、Y です）"},
+        Rejected{"225/45R17 94(Y)", "タイヤサイズ '225/45R17 94(Y)' の速度記号 '(Y)' は 300 km/h "
+                                    "を超えるタイヤの表示で、サイズに 'ZR' が要ります（例 "
+                                    "265/35ZR18 97(Y)、225/45ZR17 (94Y)）"},
+        Rejected{"225/45R17 (94Y)", "タイヤサイズ '225/45R17 (94Y)' のサービス表示 '(94Y)' は "
+                                    "300 km/h を超えるタイヤの表示で、サイズに 'ZR' が要ります（例 "
+                                    "265/35ZR18 97(Y)、225/45ZR17 (94Y)）"},
         // A second word of one meaning is named with the first; only the same word is "twice".
         Rejected{"225/45R17 94W RFT RFT",
                  "タイヤサイズ '225/45R17 94W RFT RFT' の 'RFT' が二度あります"},

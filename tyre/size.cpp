@@ -210,6 +210,19 @@ void readServiceDescription(TextReader& reader, Size& size) {
                         " より大きくなっています（単輪/複輪の順で、複輪が小さい。例 80/78N）");
         }
     }
+    // "103 H", as European manuals space the service description ("235/60 R18 103 H"): blanks
+    // before a symbol standing as a word of its own.
+    std::size_t blanks = 0;
+    while (reader.peek(blanks) == ' ') {
+        ++blanks;
+    }
+    if (blanks > 0 && !size.service_bracketed) {
+        const std::size_t symbol = speedSymbolLength(reader.rest().substr(blanks));
+        const char after = reader.peek(blanks + symbol);
+        if (symbol > 0 && (after == '\0' || after == ' ')) {
+            reader.skip(blanks);
+        }
+    }
     const bool bracketedSymbol = !size.service_bracketed && reader.peek() == '(';
     if (bracketedSymbol) {
         reader.skip();

@@ -3,6 +3,7 @@
 #include "calc/memory_field_set.h"
 #include "calc/recalculate.h"
 #include "model/figures.h"
+#include "model/input_message.h"
 #include "model/verdicts.h"
 #include "model/window_lists.h"
 #include "numtext/errors.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace tavrino::model {
 
@@ -64,13 +66,18 @@ void addReport(const tyre::Size& standard, const tyre::Size& comparison,
     const auto report = [&](std::optional<int> kpa) {
         result.report = tyre::compare(standard, comparison, kpa, standardLoad);
     };
-    if (!pressure || !reads(
-                         Input::pressure, [&] { report(pressure); }, result.errors)) {
+    std::optional<std::string> unused; // why the pressure that reads cannot be used
+    if (pressure && !reads(
+                        Input::pressure, [&] { report(pressure); }, result.errors)) {
+        unused = result.errors.back().reason;
+    }
+    if (!result.report) {
         report(std::nullopt);
     }
     result.tables = tyre::reportTables(*result.report);
     result.inspection = inspectionVerdict(result.report->inspection_japan);
-    result.load = loadVerdict(standard, comparison, result.report->load_pressure, standardLoad);
+    result.load =
+        loadVerdict(standard, comparison, result.report->load_pressure, standardLoad, unused);
     result.speed_rating = speedVerdict(standard, comparison);
 }
 
@@ -180,11 +187,28 @@ Result compare(const Request& request) {
             [&] { standardLoad = tyre::parseStandardLoadTable(*request.load_table); },
             result.errors);
     }
+    for (const auto& [input, text] :
+         {std::pair{Input::standard, request.standard}, {Input::comparison, request.comparison}}) {
+        if (!text) {
+            result.awaited.push_back(input);
+        }
+    }
+    for (const InputError& error : result.errors) {
+        if (std::find(result.awaited.begin(), result.awaited.end(), error.input) ==
+            result.awaited.end()) {
+            result.awaited.push_back(error.input);
+        }
+    }
+
     if (result.standard && result.comparison) {
         if (!result.outside) {
             result.window = windowPass(*result.standard, *result.comparison, request);
         }
         addReport(*result.standard, *result.comparison, pressure, standardLoad, result);
+    }
+    // The readers say what each input takes; a form shows it beside the field, named once.
+    for (InputError& error : result.errors) {
+        error.message = namedOnce(nameOf(error.input, request.comparison_number), error.message);
     }
     return result;
 }

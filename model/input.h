@@ -19,12 +19,13 @@ enum class Input {
     loadTable,
 };
 
-// An input that cannot be read: which one, what is wrong with it in the words of the layer
-// that read it, and what a form shows beside the field.
+// An input that cannot be read or used: which one, what is wrong with it in the words of the
+// layer that read it (a command line puts it after the option's name), and what a form shows
+// beside the field, naming the field once (model/input_message.h).
 struct InputError {
     Input input;
-    std::string reason;  // "'abc' はタイヤサイズとして読めません"
-    std::string message; // "0 より大きい数を入力してください（例 100）"
+    std::string reason; // "ホイール '7J' の…"; a reading's, the window's own error
+    std::string message; // "標準タイヤのホイール '7J' の…", "速度: 数字で入力してください…"
 };
 
 } // namespace tavrino::model

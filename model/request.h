@@ -32,6 +32,9 @@ struct Request {
     // Whether a reading must be above zero, as a driver's are: the designed window reads a
     // negative speed as it reads any number, a form for drivers refuses it.
     bool readings_above_zero = false;
+    // Which of the comparison tyres a shop quotes side by side this one is, from 1: its messages
+    // name the second "比較タイヤ 2".
+    int comparison_number = 1;
 };
 
 } // namespace tavrino::model

@@ -80,6 +80,10 @@ struct Result {
     // can be drawn while the change cannot be made.
     std::optional<tyre::Wheel> standard_wheel;
     std::vector<InputError> errors; // in the order they are read
+    // What the figures wait for: a tyre not given and each input that cannot be read. A placard
+    // pressure that reads but that the tyres' tables cannot use holds nothing up: its error says
+    // why there is no load at it.
+    std::vector<Input> awaited;
 
     const InputError* errorOf(Input input) const;
 };

@@ -32,7 +32,8 @@ Verdict inspectionVerdict(const tyre::JapanInspection& japan) {
 
 std::optional<Verdict> loadVerdict(const tyre::Size& standard, const tyre::Size& comparison,
                                    const std::optional<tyre::LoadPressure>& loads,
-                                   tyre::LoadTable standardLoad) {
+                                   tyre::LoadTable standardLoad,
+                                   const std::optional<std::string>& unused) {
     if (!standard.load_kg || !comparison.load_kg) {
         return std::nullopt;
     }
@@ -59,9 +60,13 @@ std::optional<Verdict> loadVerdict(const tyre::Size& standard, const tyre::Size&
     const std::optional<tyre::LoadTable> comparisonTable =
         tyre::loadTableOf(comparison, standardLoad);
     if (standardTable && comparisonTable && *standardTable != *comparisonTable) {
+        const std::string parting =
+            indices + "。XL とそうでないタイヤは同じ空気圧で支える荷重が違います。";
+        if (unused) {
+            return Verdict{false, "指定空気圧を確かめてください", parting + *unused, true};
+        }
         return Verdict{false, "指定空気圧を入れてください",
-                       indices + "。XL とそうでないタイヤは同じ空気圧で支える荷重が違います。"
-                                 "車の指定空気圧（運転席のドアの開口部などのラベル）を入れると、"
+                       parting + "車の指定空気圧（運転席のドアの開口部などのラベル）を入れると、"
                                  "比較タイヤに要る空気圧がわかります",
                        true};
     }

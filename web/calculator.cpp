@@ -106,10 +106,13 @@ val comparison(const val& input) {
     // The other candidates a shop quotes, each compared as the comparison tyre.
     std::vector<model::Result> candidates{compared};
     val candidateErrors = val::object();
+    int number = 1;
     for (const char* key : {"cmp2", "cmp3"}) {
+        ++number;
         if (const std::optional<std::string> text = givenText(input, key)) {
             model::Request other = request;
             other.comparison = text;
+            other.comparison_number = number;
             candidates.push_back(model::compare(other));
             if (const model::InputError* error =
                     candidates.back().errorOf(model::Input::comparison)) {
@@ -149,15 +152,21 @@ val comparison(const val& input) {
             errors.set(key, error.message);
         }
     }
+    val awaited = val::array();
+    for (const model::Input each : compared.awaited) {
+        awaited.call<void>("push", keyOf(each));
+    }
     for (const char* key : {"cmp2", "cmp3"}) {
         if (candidateErrors.hasOwnProperty(key)) {
             errors.set(key, candidateErrors[key]);
+            awaited.call<void>("push", std::string(key));
         }
     }
     if (candidates.size() > 1) {
         result.set("candidates", web::tableValue(model::candidatesTable(candidates)));
     }
     result.set("errors", errors);
+    result.set("awaited", awaited);
     return result;
 }
 

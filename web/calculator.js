@@ -32,7 +32,10 @@
  *   wheel read: the drawing of the standard tyre alone
  * @property {ReportTable} [candidates] with more comparison tyres (cmp2, cmp3): each against
  *   the standard tyre, a column each
- * @property {Object<string, string>} errors what each unreadable field takes, by field name
+ * @property {Object<string, string>} errors by field name, what each field that cannot be read
+ *   or used takes, as shown beside it (the field named once)
+ * @property {string[]} awaited the fields the results wait for: a tyre not given, each that
+ *   cannot be read
  */
 
 /**
@@ -223,25 +226,11 @@
     }
   }
 
-  // What the results wait for: the tyres not yet typed and the fields that cannot be read.
+  // What the results wait for, in the form's order.
   function waitingText(/** @type {Comparison} */ result) {
-    const missing = inputs.filter(
-      (input) =>
-        input.name in result.errors ||
-        ((input.name === "std" || input.name === "cmp") && input.value.trim() === ""),
-    );
+    const missing = inputs.filter((input) => result.awaited.includes(input.name));
     if (missing.length === 0) return "";
     return `${missing.map(nameOf).join("・")}の入力を待っています`;
-  }
-
-  // A message names its field once: one that begins with the field's name stands as it is, one
-  // that begins with the last word of it ("ホイール '7J' の…" of 標準タイヤのホイール) takes the
-  // whole name there, and any other follows the name.
-  function namedOnce(/** @type {string} */ name, /** @type {string} */ message) {
-    if (message.startsWith(name)) return message;
-    const subject = message.split(" ")[0];
-    if (subject && name.endsWith(subject)) return name + message.slice(subject.length);
-    return `${name}: ${message}`;
   }
 
   // Each unreadable field gets its message beside it, tied to it for assistive technology.
@@ -252,7 +241,7 @@
       const hint = document.getElementById(`${input.name}-hint`);
       const error = shown.errors[input.name];
       message.hidden = error === undefined;
-      message.textContent = error === undefined ? "" : namedOnce(nameOf(input), error);
+      message.textContent = error ?? "";
       if (error === undefined) input.removeAttribute("aria-invalid");
       else input.setAttribute("aria-invalid", "true");
       const described = [error === undefined ? null : message.id, hint ? hint.id : null]

@@ -7,6 +7,7 @@
 #include "tyre/input_error.h"
 #include "tyre/size.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -175,33 +176,33 @@ TEST_F(ModelTest, EachReadingHasItsOwnError) {
     const Unread cases[] = {
         {"bad speed",
          readings("195/65R15", "205/55R16", "abc", "1000", "40"),
-         {{Input::speed, number + "100、小数点は「.」）"}},
+         {{Input::speed, "速度: " + number + "100、小数点は「.」）"}},
          "",
          "995.9",
          "24.89"},
         {"bad distance",
          readings("195/65R15", "205/55R16", "100", "x", "40"),
-         {{Input::distance, number + "1000、小数点は「.」）"}},
+         {{Input::distance, "距離: " + number + "1000、小数点は「.」）"}},
          "99.6",
          "",
          ""},
         {"no litres",
          readings("195/65R15", "205/55R16", "100", "1000", "0"),
-         {{Input::litres, "0 以外の数を入力してください（例 40）"}},
+         {{Input::litres, "給油量: 0 以外の数を入力してください（例 40）"}},
          "99.6",
          "995.9",
          ""},
         {"no litres and no distance",
          readings("195/65R15", "205/55R16", "100", "", "0"),
-         {{Input::litres, "0 以外の数を入力してください（例 40）"}},
+         {{Input::litres, "給油量: 0 以外の数を入力してください（例 40）"}},
          "99.6",
          "",
          ""},
         {"every reading bad, no tyres",
          readings(std::nullopt, std::nullopt, "1e99999", "abc", "0"),
-         {{Input::speed, "計算できない大きさの数です。100 のような数を入力してください"},
-          {Input::distance, number + "1000、小数点は「.」）"},
-          {Input::litres, "0 以外の数を入力してください（例 40）"}},
+         {{Input::speed, "速度: 計算できない大きさの数です。100 のような数を入力してください"},
+          {Input::distance, "距離: " + number + "1000、小数点は「.」）"},
+          {Input::litres, "給油量: 0 以外の数を入力してください（例 40）"}},
          "",
          "",
          ""},
@@ -213,15 +214,16 @@ TEST_F(ModelTest, EachReadingHasItsOwnError) {
          ""},
         {"a size that is none",
          readings("195/6", "205/55R16", "100", "", ""),
-         {{Input::standard, "タイヤサイズ '195/6' の偏平率 6% は範囲外です（20〜100）"}},
+         {{Input::standard,
+           "標準タイヤ: タイヤサイズ '195/6' の偏平率 6% は範囲外です（20〜100）"}},
          "",
          "",
          ""},
         {"readings at or below zero where a form asks for more",
          aboveZero(readings("195/65R15", "205/55R16", "-5", "0", "-40")),
-         {{Input::speed, "0 より大きい数を入力してください（例 100）"},
-          {Input::distance, "0 より大きい数を入力してください（例 1000）"},
-          {Input::litres, "0 より大きい数を入力してください（例 40）"}},
+         {{Input::speed, "速度: 0 より大きい数を入力してください（例 100）"},
+          {Input::distance, "距離: 0 より大きい数を入力してください（例 1000）"},
+          {Input::litres, "給油量: 0 より大きい数を入力してください（例 40）"}},
          "",
          "",
          ""},
@@ -245,6 +247,92 @@ TEST_F(ModelTest, EachReadingHasItsOwnError) {
         EXPECT_EQ(result.figures[Field::actualDistance], c.actual_distance);
         EXPECT_EQ(result.figures[Field::fuelEconomy], c.economy);
     }
+}
+
+struct Named {
+    const char* name;
+    Request request;
+    Input input;
+    const char* reason;  // as a command line quotes it after the option
+    const char* message; // as a form shows it beside the field
+    std::vector<Input> awaited;
+};
+
+Request with(Request request, const std::function<void(Request&)>& change) {
+    change(request);
+    return request;
+}
+
+// Each message names its field once, by the name a form gives the field; the results wait for
+// the fields that cannot be read, not for a placard pressure that reads but cannot be used.
+TEST_F(ModelTest, EachMessageNamesItsFieldOnce) {
+    const Request tyres = readings("195/65R15", "205/55R16", "", "", "");
+    const Named cases[] = {
+        {"a field-free message follows the name",
+         readings("195/65R15", "205/55R16", "abc", "", ""),
+         Input::speed,
+         "String型から Double 型へのバリアント型変換はできません",
+         "速度: 数字で入力してください（例 100、小数点は「.」）",
+         {Input::speed}},
+        {"the reader's subject gives way to the field's name",
+         with(tyres, [](Request& r) { r.wheel = "7J"; }),
+         Input::wheel,
+         "ホイール '7J' のインセットがありません（例 7J+48、8J アウトセット10、8J ゼロセット）",
+         "標準タイヤのホイール '7J' のインセットがありません（例 7J+48、8J アウトセット10、8J "
+         "ゼロセット）",
+         {Input::wheel}},
+        {"a message that begins with the name stands",
+         with(tyres,
+              [](Request& r) {
+                  r.wheel = "6J+45";
+                  r.new_wheel = "6.5J+45";
+                  r.clearance = "3.25";
+              }),
+         Input::clearance,
+         "フェンダーまでの隙間 '3.25' は 0.1 mm 単位までです",
+         "フェンダーまでの隙間 '3.25' は 0.1 mm 単位までです",
+         {Input::clearance}},
+        {"the second comparison tyre is numbered",
+         with(readings("195/65R15", "abc", "", "", ""),
+              [](Request& r) { r.comparison_number = 2; }),
+         Input::comparison,
+         "タイヤサイズ 'abc' のタイヤ幅が読めません：'abc' は数字ではありません（例 195/65R15 の "
+         "195）",
+         "比較タイヤ 2: タイヤサイズ 'abc' のタイヤ幅が読めません：'abc' は数字ではありません（例 "
+         "195/65R15 の 195）",
+         {Input::comparison}},
+        {"a pressure that is none",
+         with(tyres, [](Request& r) { r.pressure = "abc"; }),
+         Input::pressure,
+         "空気圧 'abc' は kPa の整数ではありません（例 230）",
+         "指定空気圧 'abc' は kPa の整数ではありません（例 230）",
+         {Input::pressure}},
+        {"a pressure that reads but a tyre without a load index cannot use",
+         with(readings("195/65R15", "205/55R16 91V", "", "", ""),
+              [](Request& r) { r.pressure = "230"; }),
+         Input::pressure,
+         "空気圧の比較には標準タイヤのロードインデックスが必要です（例 195/65R15 91H）",
+         "指定空気圧: 空気圧の比較には標準タイヤのロードインデックスが必要です（例 195/65R15 "
+         "91H）",
+         {}},
+    };
+    for (const Named& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result result = compare(c.request);
+        ASSERT_EQ(result.errors.size(), 1u);
+        EXPECT_EQ(result.errors[0].input, c.input);
+        EXPECT_EQ(result.errors[0].reason, c.reason);
+        EXPECT_EQ(result.errors[0].message, c.message);
+        EXPECT_EQ(result.awaited, c.awaited);
+    }
+}
+
+TEST_F(ModelTest, TheResultsWaitForATyreNotGiven) {
+    EXPECT_EQ(compare(readings(std::nullopt, std::nullopt, "", "", "")).awaited,
+              (std::vector<Input>{Input::standard, Input::comparison}));
+    EXPECT_EQ(compare(readings("195/65R15", std::nullopt, "x", "", "")).awaited,
+              (std::vector<Input>{Input::comparison, Input::speed}));
+    EXPECT_TRUE(compare(readings("195/65R15", "205/55R16", "", "", "")).awaited.empty());
 }
 
 // The window's pass ends at its first error and keeps what it wrote, as the window does.

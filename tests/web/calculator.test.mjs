@@ -136,7 +136,7 @@ async function fill(page, set) {
 }
 
 // The state of each field: its message, whether it is marked invalid and what describes it.
-async function fieldStates(page) {
+async function fieldStates(page, names = keys) {
   await answered(page);
   return page.evaluate(
     (names) =>
@@ -155,7 +155,7 @@ async function fieldStates(page) {
           ];
         }),
       ),
-    keys,
+    names,
   );
 }
 
@@ -275,11 +275,17 @@ describe("the calculator", { concurrency: true }, () => {
       });
 
       it("names each field that cannot be read beside it, without a dialog, and waits for it", async () => {
-        // How tyre/ says what is wrong with a size, as tavrino-cli quotes it.
+        // How tyre/ says what is wrong with a size or a pressure, as tavrino-cli quotes it.
         const refusal = (size) =>
           run([size, "205/55R16"])
             .stderr.trim()
             .replace(/^tavrino-cli: 標準タイヤ: /, "");
+        const pressureRefusal = (kpa) =>
+          run([workedExample.std, workedExample.cmp, "--pressure", kpa])
+            .stderr.trim()
+            .replace(/^tavrino-cli: --pressure: /, "");
+        // Each row: the fields set, the field in error, its message and whether the results
+        // wait for it.
         const errorCases = [
           [{ std: "195/6" }, "std", `標準タイヤ: ${refusal("195/6")}`],
           [{ cmp: "abc" }, "cmp", `比較タイヤ: ${refusal("abc")}`],
@@ -300,12 +306,21 @@ describe("the calculator", { concurrency: true }, () => {
             "litres",
             "給油量: 数字で入力してください（例 40、小数点は「.」）",
           ],
+          [
+            { pressure: "abc" },
+            "pressure",
+            pressureRefusal("abc").replace(/^空気圧 /, "指定空気圧 "),
+          ],
+          // A placard pressure that reads but that a tyre without a load index cannot use holds
+          // no result up: its message says why there is no load at it.
+          [{ pressure: "230" }, "pressure", `指定空気圧: ${pressureRefusal("230")}`, false],
         ];
+        const names = [...keys, "pressure"];
         const page = await open(browser, server.url + query(workedExample));
-        for (const [set, key, message] of errorCases) {
+        for (const [set, key, message, waits = true] of errorCases) {
           await fill(page, set);
-          const states = await fieldStates(page);
-          const others = keys.filter((other) => other !== key).map((other) => states[other]);
+          const states = await fieldStates(page, names);
+          const others = names.filter((other) => other !== key).map((other) => states[other]);
           assert.deepEqual(
             states[key],
             { invalid: true, message, described: true },
@@ -324,16 +339,21 @@ describe("the calculator", { concurrency: true }, () => {
             waiting: document.getElementById("waiting").textContent,
           }));
           assert.equal(page_.dialog, false);
-          assert.match(page_.waiting, new RegExp(`${message.split(":")[0]}.*の入力を待っています`));
+          if (waits)
+            assert.match(
+              page_.waiting,
+              new RegExp(`${message.split(/[: ]/)[0]}.*の入力を待っています`),
+            );
+          else assert.equal(page_.waiting, "", message);
           // The fields it stands for show nothing rather than an earlier result.
           const shown = await results(page);
           if (key === "std") assert.equal(shown.std_diameter, "");
           if (key === "speed") assert.equal(shown.actual_speed, "");
           if (key === "litres") assert.equal(shown.economy, "");
-          await fill(page, workedExample);
+          await fill(page, { pressure: "", ...workedExample });
           assert.deepEqual(await results(page), expected(workedExample), "put right again");
           assert.ok(
-            Object.values(await fieldStates(page)).every(
+            Object.values(await fieldStates(page, names)).every(
               (state) => !state.invalid && state.message === null,
             ),
           );
@@ -413,6 +433,12 @@ describe("the calculator", { concurrency: true }, () => {
             "pass",
             "足ります",
             /235\/45R17 97W XL は 230 kPa 以上にしてください$/,
+          ],
+          [
+            { std: "205/55R16 91V", cmp: "225/45R17 94W XL", pressure: "350" },
+            "asks",
+            "指定空気圧を確かめてください",
+            /。空気圧 350 kPa は標準タイヤの表（JATMA 標準、180〜250 kPa）より高すぎます$/,
           ],
           [
             { std: "195/65R15 91H", cmp: "205/55R16 91V", loadtable: "etrto" },

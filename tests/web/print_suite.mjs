@@ -1,7 +1,8 @@
 // The calculator's printed sheet, a suite of the calculator's tests in Chromium (whose PDF
 // output it reads back with poppler's pdfinfo and pdftotext): one A4 page with the day, both
 // tyres, the results and verdicts, the wheels when given and the disclaimer's first sentence,
-// and none of the page's buttons, links, hints or sections of tables.
+// and none of the page's buttons, links, hints or sections of tables, nor what a case must
+// not say.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
@@ -65,6 +66,18 @@ export function describePrint(session) {
       ],
       ["a field in error", { ...worked, speed: "abc" }, ["約 0.41%", "数字で入力してください"]],
       [
+        "a placard pressure a tyre without a load index cannot use",
+        { ...worked, cmp: "205/55R16 91V", pressure: "230" },
+        ["指定空気圧: 空気圧の比較には標準タイヤのロードインデックスが必要です"],
+        ["入力を待っています"],
+      ],
+      [
+        "a placard pressure above the standard tyre's table, against an XL tyre",
+        { ...worked, std: "205/55R16 91V", cmp: "225/45R17 94W XL", pressure: "350" },
+        ["指定空気圧を確かめてください", "180〜250 kPa）より高すぎます"],
+        ["入力を待っています", "指定空気圧を入れてください"],
+      ],
+      [
         "three candidates at the placard pressure, with wheels",
         {
           ...worked,
@@ -87,7 +100,7 @@ export function describePrint(session) {
         ],
       ],
     ];
-    for (const [label, set, says] of cases) {
+    for (const [label, set, says, never = []] of cases) {
       it(`prints ${label} on one A4 page`, async () => {
         await page.goto(server.url + query(set), { waitUntil: "load" });
         await page.waitForFunction(ready);
@@ -111,9 +124,10 @@ export function describePrint(session) {
           "従来の画面",
           "詳しい比較",
           "インチアップ",
-          "例 195/65R15",
+          "例 195/65R15、225/45R17",
           "コピー",
           "足す",
+          ...never,
         ])
           assert.ok(!sheet.text.includes(text), `${label}: 「${text}」 in\n${sheet.text}`);
       });

@@ -27,6 +27,7 @@
     return first < "\u0080" ? first : ".";
   }
 
+  /** @type {TavrinoModule | null} */
   let core = null;
   let pending = false; // an input changed before the module was ready
   let focusBeforeError = null;

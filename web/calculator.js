@@ -73,6 +73,7 @@
     "wheel",
     "newwheel",
     "clearance",
+    "vehicle",
   ];
   const inputs = keys.map((key) => /** @type {HTMLInputElement} */ (form.elements.namedItem(key)));
   const output = (/** @type {string} */ name) =>

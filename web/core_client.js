@@ -45,7 +45,7 @@ function startCore(on) {
   return {
     /**
      * The comparison of the form's fields by name (std, cmp, cmp2, cmp3, pressure, loadtable,
-     * speed, dist, litres, wheel, newwheel, clearance) as typed.
+     * speed, dist, litres, wheel, newwheel, clearance, vehicle) as typed.
      * @param {Object<string, string>} fields
      * @returns {Promise<Outcome<Comparison>>}
      */

@@ -745,6 +745,7 @@ describe("the calculator", { concurrency: true }, () => {
         wheel: "",
         newwheel: "",
         clearance: "",
+        vehicle: "",
       });
       await page.close();
     });

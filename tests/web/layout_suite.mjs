@@ -17,7 +17,17 @@ const wheelExample = {
   newwheel: "17x8J+38",
   clearance: "8",
 };
-const fields = ["std", "cmp", "speed", "dist", "litres", "wheel", "newwheel", "clearance"];
+const fields = [
+  "std",
+  "cmp",
+  "speed",
+  "dist",
+  "litres",
+  "wheel",
+  "newwheel",
+  "clearance",
+  "vehicle",
+];
 // A phone's screen, and what is left of it with the on-screen keyboard up.
 const screens = [
   { width: 360, height: 740 },
@@ -63,7 +73,7 @@ export function describeLayout(session) {
                 (output) => document.querySelector(`output[name=${output}]`).value,
               ),
               wheels: box(document.getElementById("wheels")).top,
-              clearance: box(document.getElementById("clearance")).bottom,
+              lastField: box(document.getElementById("vehicle")).bottom,
             };
           }, key);
           const label = `${key} at ${screen.width} x ${screen.height}: ${JSON.stringify(seen)}`;
@@ -75,7 +85,7 @@ export function describeLayout(session) {
             label,
           );
           // The wheel result follows the wheel fields, below the last of them.
-          const gap = seen.wheels - seen.clearance;
+          const gap = seen.wheels - seen.lastField;
           assert.ok(gap >= 0 && gap < 120, label);
         }
       });

@@ -25,7 +25,42 @@ function argumentsOf(set) {
     set.wheel,
     ...(set.newwheel ? ["--new-wheel", set.newwheel] : []),
     ...(set.clearance ? ["--clearance", set.clearance] : []),
+    ...(set.vehicle ? ["--vehicle", set.vehicle] : []),
   ];
+}
+
+// The fender's table and the wheels' warnings as the page shows them.
+function protrusionShown(page) {
+  return page.evaluate(() => {
+    const table = [...document.querySelectorAll("#wheels-body table")].find((each) =>
+      each.caption?.textContent.startsWith("フェンダーからのはみ出し"),
+    );
+    return {
+      vehicle: document.getElementById("vehicle").value,
+      rows: [...table.querySelectorAll("tbody tr")].map((tr) =>
+        [...tr.children].map((cell) => cell.textContent),
+      ),
+      warnings: [...document.querySelectorAll("#wheels-body > ul.notes li")].map(
+        (li) => li.textContent,
+      ),
+    };
+  });
+}
+
+// The same from the text report: the fender's lines and the warnings (「なし」 for none).
+function protrusionPrinted(set) {
+  const lines = run(argumentsOf(set)).stdout.split("\n");
+  const block = (heading) => {
+    const start = lines.findIndex((line) => line.startsWith(heading));
+    const end = lines.findIndex((line, at) => at > start && !/^[^※\s]/.test(line));
+    return lines.slice(start + 1, end);
+  };
+  return {
+    rows: block("フェンダーからのはみ出し").map((line) => line.split(/ {2,}/)),
+    warnings: block("ホイールの注意")
+      .filter((line) => line.startsWith("・"))
+      .map((line) => line.slice(1)),
+  };
 }
 
 const ready = () => document.getElementById("calculator").hasAttribute("data-ready");
@@ -195,6 +230,66 @@ export function describeWheels(session) {
         );
       });
     }
+
+    it("judges what stands out by the vehicle's kind as tavrino-cli --vehicle does", async () => {
+      // 保安基準 第18条 and 細目告示 第22条・第100条 (2017-06-22): a passenger car's tyre may stand
+      // out by less than 10 mm, a goods vehicle's not at all; an LT or C tyre, which goods vans
+      // wear, is not judged while its vehicle's kind is not known. The same tyre on a rim 10 mm
+      // further out, the gap 0.1 mm (9.9 mm out) or flush (10.0 mm out).
+      const outward = { wheel: "15x6J+45", newwheel: "15x6J+35" };
+      const car = { std: "195/65R15", cmp: "195/65R15", ...outward };
+      const van = { std: "195/80R15 107/105L LT", cmp: "195/80R15 107/105L LT", ...outward };
+      const kindCases = [
+        [{ ...car, clearance: "0.1", vehicle: "passenger" }, "乗用", "適合（10 mm 未満）"],
+        [{ ...car, clearance: "0", vehicle: "passenger" }, "乗用", "不適合（10 mm 以上）"],
+        [{ ...car, clearance: "0.1" }, "乗用（指定なし）", "適合（10 mm 未満）"],
+        [{ ...car, clearance: "0.1", vehicle: "goods" }, "貨物", "不適合（貨物車ははみ出し不可）"],
+        [{ ...van, clearance: "0.1", vehicle: "passenger" }, "乗用", "適合（10 mm 未満）"],
+        [{ ...van, clearance: "0.1" }, "不明（指定なし）", "判定できません（車の種類が不明）"],
+        [{ ...van, clearance: "0" }, "不明（指定なし）", "判定できません（車の種類が不明）"],
+      ];
+      for (const [set, kind, verdict] of kindCases) {
+        const label = JSON.stringify(set);
+        await page.goto(server.url + query(set), { waitUntil: "load" });
+        await page.waitForFunction(ready);
+        await page.waitForFunction(() => !document.getElementById("wheels").hidden);
+        const shown = await protrusionShown(page);
+        const printed = protrusionPrinted(set);
+        assert.equal(shown.vehicle, set.vehicle ?? "", label);
+        assert.deepEqual(shown.rows, printed.rows, label);
+        assert.deepEqual(shown.warnings, printed.warnings, label);
+        const row = (heading) => shown.rows.find(([first]) => first === heading)?.[1];
+        assert.deepEqual([row("車の種類"), row("判定")], [kind, verdict], label);
+      }
+
+      // Chosen on the page, the kind goes into the address, judges at once and comes back with
+      // a reload.
+      const set = { ...van, clearance: "0.1" };
+      await page.goto(server.url + query(set), { waitUntil: "load" });
+      await page.waitForFunction(ready);
+      await page.select("#vehicle", "goods");
+      await page.waitForFunction(
+        () => !document.querySelector(".results").hasAttribute("aria-busy"),
+      );
+      const goods = { ...set, vehicle: "goods" };
+      assert.equal(
+        await page.evaluate(() => new URLSearchParams(location.search).get("vehicle")),
+        "goods",
+      );
+      assert.deepEqual((await protrusionShown(page)).rows, protrusionPrinted(goods).rows);
+      await page.reload({ waitUntil: "load" });
+      await page.waitForFunction(ready);
+      await page.waitForFunction(() => !document.getElementById("wheels").hidden);
+      const restored = await protrusionShown(page);
+      assert.equal(restored.vehicle, "goods");
+      assert.deepEqual(restored.rows, protrusionPrinted(goods).rows);
+      await page.select("#vehicle", "");
+      await page.waitForFunction(
+        () => !document.querySelector(".results").hasAttribute("aria-busy"),
+      );
+      assert.equal(await page.evaluate(() => location.search.includes("vehicle")), false);
+      assert.deepEqual((await protrusionShown(page)).rows, protrusionPrinted(set).rows);
+    });
 
     it("names a wheel that cannot be read beside its field and draws what can be drawn", async () => {
       const refusals = [

@@ -78,12 +78,30 @@ struct PublishedFlotationRange {
     RimRange rims;
 };
 
-// Flotation sizes the same size table prints beside their metric twins, with the twins' ranges
-// (LT255/85R16 is 33X10.00R16, LT285/75R16 33X11.50R16, LT305/70R16 33.0X12.00R16, LT315/75R16
-// 35X12.50R16, LT385/70R16 38X14.50R16), Toyo Open Country M/T, as above.
+// Flotation ranges published size by size. First the sizes the same size table prints beside
+// their metric twins, with the twins' ranges (LT255/85R16 is 33X10.00R16, LT285/75R16
+// 33X11.50R16, LT305/70R16 33.0X12.00R16, LT315/75R16 35X12.50R16, LT385/70R16 38X14.50R16),
+// Toyo Open Country M/T, as above:
 constexpr PublishedFlotationRange publishedFlotationRanges[] = {
-    {330, 1000, 16, {6.5, 8.0}},  {330, 1150, 16, {7.5, 9.0}},   {330, 1200, 16, {8.0, 9.5}},
-    {350, 1250, 16, {8.0, 10.0}}, {380, 1450, 16, {10.0, 12.0}},
+    {330, 1000, 16, {6.5, 8.0}},
+    {330, 1150, 16, {7.5, 9.0}},
+    {330, 1200, 16, {8.0, 9.5}},
+    {350, 1250, 16, {8.0, 10.0}},
+    {380, 1450, 16, {10.0, 12.0}},
+    // 33x12.50R15, "fits rims with a width of 8.5 to 11 inches": wheelstire.com, "What Size
+    // Rims Fits 33 x 12.5 x 15 Tires",
+    // https://wheelstire.com/what-size-rims-fits-33-x-12-5-x-15-tires
+    {330, 1250, 15, {8.5, 11.0}},
+    // 33x12.50R20, "works with wheel widths from 8.5 to 11 inches": Performance Plus Tire, "What
+    // Size Tire is a 33 12.50 R20? Exact Measurements and Metric Equivalents",
+    // https://www.performanceplustire.com/Blog/detail/929/What_Size_Tire_is_a_33_1250_R20_Exact_Measurements_and_Metric_Equivalents
+    {330, 1250, 20, {8.5, 11.0}},
+    // 35x12.50R20, "between 8.5" and 11" in width": vehiclestire.com, "What Size Rim for a
+    // 35x12.5x20 Tire", https://vehiclestire.com/what-size-rim-for-a-35x12.5x20-tire
+    {350, 1250, 20, {8.5, 11.0}},
+    // 35x12.50R22, rim width range 22" x 8.5-11": tireblogger.com, "Tire Size 35×12.5r22 to
+    // Metric", https://tireblogger.com/35x12-5r22-to-metric/
+    {350, 1250, 22, {8.5, 11.0}},
 };
 
 } // namespace

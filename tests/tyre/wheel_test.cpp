@@ -211,21 +211,35 @@ const struct {
     {{"LT255/75R17 111/108Q", 6.5, 8.5, toyoMt}, false},
 };
 
-// Flotation sizes: the ranges of their metric twins in the same table; no rule.
+// Flotation sizes: the ranges of their metric twins in the same table, and ranges published
+// size by size; no rule.
 TEST(ApprovedRims, ArePublishedForTheseFlotationSizes) {
     const PublishedRims published[] = {
-        {"33x10.00R16", 6.5, 8, toyoMt},   {"33x11.50R16 LT", 7.5, 9, toyoMt},
-        {"33.0x12.00R16", 8, 9.5, toyoMt}, {"35x12.50R16 LT", 8, 10, toyoMt},
+        {"33x10.00R16", 6.5, 8, toyoMt},
+        {"33x11.50R16 LT", 7.5, 9, toyoMt},
+        {"33.0x12.00R16", 8, 9.5, toyoMt},
+        {"35x12.50R16 LT", 8, 10, toyoMt},
         {"38x14.50R16", 10, 12, toyoMt},
+        {"33x12.50R15 108Q LT", 8.5, 11,
+         "https://wheelstire.com/what-size-rims-fits-33-x-12-5-x-15-tires"},
+        {"33x12.50R20 114Q LT", 8.5, 11,
+         "Performance Plus Tire, https://www.performanceplustire.com/Blog/detail/929/"
+         "What_Size_Tire_is_a_33_1250_R20_Exact_Measurements_and_Metric_Equivalents"},
+        {"35x12.50R20 121Q LT", 8.5, 11,
+         "https://vehiclestire.com/what-size-rim-for-a-35x12.5x20-tire"},
+        {"35x12.50R22 121Q LT", 8.5, 11, "https://tireblogger.com/35x12-5r22-to-metric/"},
     };
     for (const PublishedRims& p : published) {
-        SCOPED_TRACE(p.size);
+        SCOPED_TRACE(std::string(p.size) + " " + p.source);
         const auto rims = approvedRims(parseSize(p.size));
         ASSERT_TRUE(rims);
+        EXPECT_EQ(rims->source, RimRangeSource::Published);
         EXPECT_EQ(rims->range.low_in, p.low_in);
         EXPECT_EQ(rims->range.high_in, p.high_in);
     }
-    EXPECT_FALSE(approvedRims(parseSize("33x12.50R15"))) << "no range read for it";
+    // No range read for these: another wheel diameter, another width.
+    EXPECT_FALSE(approvedRims(parseSize("33x12.50R17"))) << "no range read for it";
+    EXPECT_FALSE(approvedRims(parseSize("35x13.50R20"))) << "no range read for it";
 }
 
 TEST(ApprovedRims, ArePublishedOnesWhereKnown) {

@@ -16,6 +16,10 @@ namespace {
 //     https://ll-international-trade.com/archives/4197
 //   165R13 8PR = 165/80R13 94/93N LT: コクピットさつま貝塚, a Town Ace van's tyres,
 //     https://www.cockpit.co.jp/shop/satsumakaiduka/diary/96421/
+// Both carry their index's load in すすてっく「ロードインデックス（荷重指数）の計算方法」's
+// 貨物用タイヤの最大負荷能力早見表, https://jidoshaseibi.com/vehicle-inspection/loadindex
+// (145R12 6PR 450 kg, 165R13 8PR 670 kg). That table gives loads only, no equivalent size or
+// twin-wheel index, so its other sizes are not read from it.
 // Other ply-rated sizes have no equivalent we could read published, and get no load index.
 constexpr PlyRatingEquivalent published[] = {
     {145, 12, 6, "145/80R12 80/78N LT", 80, 78},

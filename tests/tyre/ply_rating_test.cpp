@@ -11,6 +11,7 @@ struct Equivalence {
     const char* equivalent;
     int load_index;
     int dual_load_index;
+    double load_kg; // the single wheel's load published for the ply rating
     const char* source;
 };
 
@@ -31,6 +32,7 @@ TEST_P(PlyRating, ReadsThePublishedEquivalent) {
     EXPECT_EQ(equivalent->equivalent, e.equivalent);
     EXPECT_EQ(size.load_index, e.load_index);
     EXPECT_EQ(size.dual_load_index, e.dual_load_index);
+    EXPECT_EQ(size.load_kg, e.load_kg);
     EXPECT_TRUE(size.service_from_ply_rating);
     EXPECT_TRUE(size.lightTruck());
     EXPECT_EQ(parseSize(size.normalised()).load_index, e.load_index) << "reads back alike";
@@ -44,17 +46,19 @@ TEST_P(PlyRating, ReadsThePublishedEquivalent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Published, PlyRating,
-    ::testing::Values(Equivalence{"145R12 6PR", "145/80R12 80/78N LT", 80, 78,
-                                  "https://crescotire.com/blog/commercial-vehicle-guide/"
-                                  "02-kei-truck-van-standard"},
-                      Equivalence{"145R12 6PR LT", "145/80R12 80/78N LT", 80, 78,
-                                  "https://mitsuchi.xsrv.jp/?p=21251"},
-                      Equivalence{
-                          "１４５Ｒ１２ ６ＰＲ", "145/80R12 80/78N LT", 80, 78,
-                          "full-width, https://crescotire.com/blog/commercial-vehicle-guide/"
-                          "02-kei-truck-van-standard"},
-                      Equivalence{"165R13 8PR LT", "165/80R13 94/93N LT", 94, 93,
-                                  "https://www.cockpit.co.jp/shop/satsumakaiduka/diary/96421/"}));
+    ::testing::Values(
+        Equivalence{"145R12 6PR", "145/80R12 80/78N LT", 80, 78, 450,
+                    "https://crescotire.com/blog/commercial-vehicle-guide/"
+                    "02-kei-truck-van-standard, 450 kg: https://ll-international-trade.com/"
+                    "archives/4197, https://jidoshaseibi.com/vehicle-inspection/loadindex"},
+        Equivalence{"145R12 6PR LT", "145/80R12 80/78N LT", 80, 78, 450,
+                    "https://mitsuchi.xsrv.jp/?p=21251"},
+        Equivalence{"１４５Ｒ１２ ６ＰＲ", "145/80R12 80/78N LT", 80, 78, 450,
+                    "full-width, https://crescotire.com/blog/commercial-vehicle-guide/"
+                    "02-kei-truck-van-standard"},
+        Equivalence{"165R13 8PR LT", "165/80R13 94/93N LT", 94, 93, 670,
+                    "https://www.cockpit.co.jp/shop/satsumakaiduka/diary/96421/, "
+                    "670 kg: https://jidoshaseibi.com/vehicle-inspection/loadindex"}));
 
 // What is not published stays without a load index, and a printed service description is the
 // tyre's own.

@@ -124,7 +124,8 @@ const drawWheels = (() => {
         : [];
     const rowMm = 26;
     const bottom = Math.min(...setups.map((name) => drawing[name].rim_radius_mm)) - barrelMm - 25;
-    const low = bottom - rowMm * moves.length;
+    // The last row's bar and ticks kept off the caption below.
+    const low = bottom - rowMm * moves.length - (moves.length ? 8 : 0);
     const high = Math.max(...setups.map((name) => drawing[name].outer_radius_mm)) + 30;
     const left = Math.min(...xs) - 20;
     const right = Math.max(...xs) + 20;
@@ -203,12 +204,13 @@ const drawWheels = (() => {
       const move = element("g", { class: "move" });
       move.append(
         element("line", { x1: from, y1: y, x2: to, y2: y }),
-        element("line", { x1: from, y1: y - 4, x2: from, y2: y + 4 }),
-        element("line", { x1: to, y1: y - 4, x2: to, y2: y + 4 }),
+        element("line", { x1: from, y1: y - 3, x2: from, y2: y + 3 }),
+        element("line", { x1: to, y1: y - 3, x2: to, y2: y + 3 }),
       );
       // As large as the drawing's width lets the longest label be (a kana about 1 em wide).
       const size = Math.min(14, (right - left - 8) / (text.length * 0.85));
-      const label = element("text", { x: left + 4, y: y - 7, "font-size": size.toFixed(1) });
+      // Its baseline clear of the bar's ticks below, which may stand under the text.
+      const label = element("text", { x: left + 4, y: y - 9, "font-size": size.toFixed(1) });
       label.textContent = text;
       move.append(label);
       svg.append(move);

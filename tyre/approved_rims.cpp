@@ -99,7 +99,7 @@ constexpr PublishedFlotationRange publishedFlotationRanges[] = {
     // 35x12.50R20, "between 8.5" and 11" in width": vehiclestire.com, "What Size Rim for a
     // 35x12.5x20 Tire", https://vehiclestire.com/what-size-rim-for-a-35x12.5x20-tire
     {350, 1250, 20, {8.5, 11.0}},
-    // 35x12.50R22, rim width range 22" x 8.5-11": tireblogger.com, "Tire Size 35×12.5r22 to
+    // 35x12.50R22, "Rim Width Range 22″ x 8.5-11″": tireblogger.com, "Tire Size 35×12.5r22 to
     // Metric", https://tireblogger.com/35x12-5r22-to-metric/
     {350, 1250, 22, {8.5, 11.0}},
 };

@@ -47,12 +47,59 @@ constexpr PublishedRange publishedRanges[] = {
     // size chart", http://www.tyresizecalculator.com/charts/tire-width-for-a-wheel-rim-size-chart
     {passenger, 195, 65, 15, {5.5, 7.0}},
     // 215/45R17, "Rim width range 17 inches x 7-8 inches": tireslover.com, "What Does
-    // 215/45r17 Tire Size Mean?", https://tireslover.com/215-45r17-tire-size/
+    // 215/45r17 Tire Size Mean?", https://tireslover.com/215-45r17-tire-size/ (a tyre shop gives
+    // the same 7-8": Performance Plus Tire, below)
     {passenger, 215, 45, 17, {7.0, 8.0}},
     // 225/65R17, approved rim width range 6.0" to 8.0" with a 6.5" measuring rim: Neo Tires,
     // "What Rim Width Fits Your Tire",
     // https://neotires.com/what-rim-width-fits-your-tire-range-limits-and-fitment-check
     {passenger, 225, 65, 17, {6.0, 8.0}},
+    // 195/65R16, "Rim Width (ETRTO) 5.5" – 7.5"": "195/65R16 Tire Size Specifications &
+    // Compatible Vehicles", https://tyrecalculator.pages.dev/tires/195-65r16
+    {passenger, 195, 65, 16, {5.5, 7.5}},
+    // 205/65R16 "Rim Width Range 6.0-7.5″" and 215/60R16 "5.5-7.5″": "Tire Size 215/60r16 vs
+    // 205/65r16", https://tireblogger.com/215-60r16-vs-205-65r16-tire-size/. tireslover.com's
+    // table of the same pair ("215 60r16 vs 205 65r16 Tire: The Detailed Comparison",
+    // https://tireslover.com/215-60r16-vs-205-65r16/) gives 5.50-7.50 and 5.50-8.50; neither is a
+    // maker's table, so we take the narrower ranges, the rims both approve.
+    {passenger, 205, 65, 16, {6.0, 7.5}},
+    {passenger, 215, 60, 16, {5.5, 7.5}},
+    // 155/65R13, "approved to be mounted on 4.5-5.5 inches wide wheels": "Tire Size 155/65r13 in
+    // inches", https://tireblogger.com/155-65r13-in-inches/
+    {passenger, 155, 65, 13, {4.5, 5.5}},
+    // 175/70R14, "the rim width range should be between 5.00 and 6.00 inches": "What Size Rim
+    // for 175 70R14 Tire", https://wheelstire.com/what-size-rim-for-175-70r14-tire
+    {passenger, 175, 70, 14, {5.0, 6.0}},
+    // 205/55R15, "Recommended Rim Sizes ... 15″ 5.5-7.5″": "205/55R15 Tires & Tire Size",
+    // https://radialzone.com/tires/size/s/205-55r15/
+    {passenger, 205, 55, 15, {5.5, 7.5}},
+    // 165/55R15, "リム幅は基本的に4.5Jから5.5Jに対応": a question on 15×4½J and 15×5J wheels,
+    // https://car.awaisora.com/3ad2df8f-cf33-4864-8aa6-4b27c34ba69a
+    {passenger, 165, 55, 15, {4.5, 5.5}},
+    // 205/45R17 "fit perfectly on 6.5-7.5" rims", 225/45R17 "fit 7-8.5" rims": Performance
+    // Plus Tire, "What Does 17x7 Mean for Rims? Complete Wheel Measurement Guide",
+    // https://www.performanceplustire.com/Blog/what-does-17x7-mean-for-rims-complete-wheel-measurement-guide
+    {passenger, 205, 45, 17, {6.5, 7.5}},
+    {passenger, 225, 45, 17, {7.0, 8.5}},
+    // 205/40-18 "rim width 7.0-8.0 inches", 215/35-18 and 215/40-18 "7.0-8.5 inches": "What Size
+    // Rims Fit 18 Inch Tires?", https://vehiclestire.com/what-size-rims-fit-18-inch-tires (the
+    // same 7.0-8.0 for 205/40-18: https://wheelstire.com/what-rim-size-do-i-need-for-18-inch-tires)
+    {passenger, 205, 40, 18, {7.0, 8.0}},
+    {passenger, 215, 40, 18, {7.0, 8.5}},
+    {passenger, 215, 35, 18, {7.0, 8.5}},
+    // 225/40R18, "fit rims with a width range of 7.5 to 9 inches": "What Rim Width is Best for
+    // a 225 40 18 Tire?", https://wheelstire.com/?p=32573, and "a width between 7.5 and 9
+    // inches": "What Rim Size for Tire 225/40R18",
+    // https://wheelstire.com/what-rim-size-for-tire-225-40r18. Both go on to call 7 to 8.5
+    // inches recommended; we take the range each answers with first, the same in both.
+    {passenger, 225, 40, 18, {7.5, 9.0}},
+    // Rim widths beside each size in "165/55R13 In Inches – Tire Size & Rim Fitment Guide",
+    // https://tiresizeguide.com/165-55r13-in-inches/: 165/55R13 "13 x 4.5-6.0 inches",
+    // 155/55R14 "14″ x 4.5-5.5″", 145/70R12 "12″ x 3.5-5.0″", 135/80R12 "12″ x 3.5-4.5″".
+    {passenger, 165, 55, 13, {4.5, 6.0}},
+    {passenger, 155, 55, 14, {4.5, 5.5}},
+    {passenger, 145, 70, 12, {3.5, 5.0}},
+    {passenger, 135, 80, 12, {3.5, 4.5}},
     // The Hiace's sizes, 対応リム幅: 195/80R15 107/105 LT 5〜6.5, 215/65R16C 109/107 6〜7.5,
     // 215/60R17C 109/107 6〜7.5, https://hiace-sgl.net/maintenance/tires/
     {lightTruck, 195, 80, 15, {5.0, 6.5}},

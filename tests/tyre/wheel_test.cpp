@@ -161,6 +161,13 @@ TEST(TyreOnRim, MeasuringRimsArePublishedOnes) {
 
 constexpr const char* toyoMt = "https://cdn.shopify.com/s/files/1/0790/9773/files/"
                                "SIZES_AND_SPECIFICATIONS_-_Open_Country_MT.pdf";
+constexpr const char* tirebloggerPair = "https://tireblogger.com/215-60r16-vs-205-65r16-tire-size/";
+constexpr const char* performancePlus =
+    "Performance Plus Tire, https://www.performanceplustire.com/"
+    "Blog/what-does-17x7-mean-for-rims-complete-wheel-"
+    "measurement-guide";
+constexpr const char* inch18 = "https://vehiclestire.com/what-size-rims-fit-18-inch-tires";
+constexpr const char* tireSizeGuide = "https://tiresizeguide.com/165-55r13-in-inches/";
 
 struct PublishedRims {
     const char* size;
@@ -196,6 +203,25 @@ const struct {
       "Neo Tires, https://neotires.com/what-rim-width-fits-your-tire-range-limits-and-fitment-"
       "check"},
      false},
+    {{"195/65R16", 5.5, 7.5, "https://tyrecalculator.pages.dev/tires/195-65r16"}, false},
+    // tireslover.com gives the pair wider ranges; the narrower ones are taken.
+    {{"205/65R16", 6, 7.5, tirebloggerPair}, false},
+    {{"215/60R16", 5.5, 7.5, tirebloggerPair}, false},
+    {{"155/65R13", 4.5, 5.5, "https://tireblogger.com/155-65r13-in-inches/"}, false},
+    {{"175/70R14", 5, 6, "https://wheelstire.com/what-size-rim-for-175-70r14-tire"}, false},
+    {{"205/55R15", 5.5, 7.5, "https://radialzone.com/tires/size/s/205-55r15/"}, false},
+    {{"165/55R15", 4.5, 5.5, "https://car.awaisora.com/3ad2df8f-cf33-4864-8aa6-4b27c34ba69a"},
+     false},
+    {{"205/45R17", 6.5, 7.5, performancePlus}, false},
+    {{"225/45R17", 7, 8.5, performancePlus}, true},
+    {{"205/40R18", 7, 8, inch18}, false},
+    {{"215/40R18", 7, 8.5, inch18}, true},
+    {{"215/35R18", 7, 8.5, inch18}, true},
+    {{"225/40R18", 7.5, 9, "https://wheelstire.com/what-rim-size-for-tire-225-40r18"}, true},
+    {{"165/55R13", 4.5, 6, tireSizeGuide}, true},
+    {{"155/55R14", 4.5, 5.5, tireSizeGuide}, false},
+    {{"145/70R12", 3.5, 5, tireSizeGuide}, false},
+    {{"135/80R12", 3.5, 4.5, tireSizeGuide}, false},
     {{"195/80R15 107/105L LT", 5, 6.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
     {{"215/65R16C 109/107T", 6, 7.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
     {{"215/60R17C 109/107T", 6, 7.5, "https://hiace-sgl.net/maintenance/tires/"}, true},
@@ -269,8 +295,8 @@ TEST(ApprovedRims, FollowTheRuleElsewhere) {
         double low_in;
         double high_in;
     } ruled[] = {
-        {"225/45R17", 7, 8.5}, {"185/60R15", 5, 6.5},   {"155/65R14", 4, 5.5},
-        {"165/55R15", 4.5, 6}, {"355/25R24", 12.5, 14}, {"145R12 6PR", 3.5, 5},
+        {"185/55R16", 5.5, 7}, {"185/60R15", 5, 6.5},   {"155/65R14", 4, 5.5},
+        {"165/65R14", 4.5, 6}, {"355/25R24", 12.5, 14}, {"145R12 6PR", 3.5, 5},
         {"245/40R18", 8, 9.5}, {"205/60R16", 5.5, 7},   {"LT265/70R17 121/118S", 7.5, 9},
     };
     for (const auto& r : ruled) {
@@ -308,10 +334,10 @@ TEST(WheelChange, MovesTheFacesOfTheRim) {
     EXPECT_EQ(change.comparison.section_width_mm, 240.2);
     EXPECT_EQ(change.tyre_outer_change_mm, 10.1);
     EXPECT_FALSE(change.protrusion);
-    // No published range for 225/45R17: the rule's, 7J to 8.5J.
+    // 225/45R17's published range, 7J to 8.5J.
     EXPECT_EQ(change.standard.rim_approved, true);
     EXPECT_EQ(change.comparison.rim_approved, false);
-    EXPECT_EQ(change.comparison.approved_rim_source, RimRangeSource::MeasuringRimRule);
+    EXPECT_EQ(change.comparison.approved_rim_source, RimRangeSource::Published);
 }
 
 TEST(WheelChange, FlagsARimOutsideTheApprovedRange) {

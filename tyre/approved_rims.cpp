@@ -95,11 +95,22 @@ constexpr PublishedRange publishedRanges[] = {
     {passenger, 225, 40, 18, {7.5, 9.0}},
     // Rim widths beside each size in "165/55R13 In Inches – Tire Size & Rim Fitment Guide",
     // https://tiresizeguide.com/165-55r13-in-inches/: 165/55R13 "13 x 4.5-6.0 inches",
-    // 155/55R14 "14″ x 4.5-5.5″", 145/70R12 "12″ x 3.5-5.0″", 135/80R12 "12″ x 3.5-4.5″".
+    // 155/55R14 "14″ x 4.5-5.5″", 145/70R12 "12″ x 3.5-5.0″", 135/80R12 "12″ x 3.5-4.5″",
+    // 175/55R13 and 175/50R13 "13″ x 5.0-6.0″", 155/70R12 "12″ x 4.0-5.0″", 135/70R13 "13″ x
+    // 3.5-4.5″", 145/60R13 "13″ x 4.0-5.0″", 195/45R13 "13″ x 6.0-7.5″", 195/40R14 "14″ x
+    // 6.5-7.5″", 165/60R12 "12″ x 4.5-6.0″".
     {passenger, 165, 55, 13, {4.5, 6.0}},
     {passenger, 155, 55, 14, {4.5, 5.5}},
     {passenger, 145, 70, 12, {3.5, 5.0}},
     {passenger, 135, 80, 12, {3.5, 4.5}},
+    {passenger, 175, 55, 13, {5.0, 6.0}},
+    {passenger, 175, 50, 13, {5.0, 6.0}},
+    {passenger, 155, 70, 12, {4.0, 5.0}},
+    {passenger, 135, 70, 13, {3.5, 4.5}},
+    {passenger, 145, 60, 13, {4.0, 5.0}},
+    {passenger, 195, 45, 13, {6.0, 7.5}},
+    {passenger, 195, 40, 14, {6.5, 7.5}},
+    {passenger, 165, 60, 12, {4.5, 6.0}},
     // The Hiace's sizes, 対応リム幅: 195/80R15 107/105 LT 5〜6.5, 215/65R16C 109/107 6〜7.5,
     // 215/60R17C 109/107 6〜7.5, https://hiace-sgl.net/maintenance/tires/
     {lightTruck, 195, 80, 15, {5.0, 6.5}},

@@ -20,8 +20,12 @@ namespace {
 //     https://www.toyotires.jp/support/faq/tire/s_tire_24.html LI 68: 265 275 285 290 300 305 315
 //     kg, https://fujiauto.org/450-2/ LI 91: 555 kg at 200, 600 kg at 230,
 //     https://autobacs.com/static_html/srv/tire/2011/top.html
-//   ETRTO standard load, 180-250 kPa (ETRTO Standards Manual, passenger car tyres): LI 100 615 kg
-//     at 180 and 800 kg at 250 against JATMA's 675 and 800 at 240,
+//   ETRTO standard load, 150-250 kPa (ETRTO Standards Manual, passenger car tyres): the whole
+//     table for LI 69-87 at 1.5-2.5 bar, D. Crolla (ed.), "Automotive Engineering: Powertrain,
+//     Chassis System and Vehicle Body", chapter 10.1, p. 290, https://digilib.universitaspertamina
+//     .ac.id/ebook/Automotive%20Engineering%20:%20Powertrain%20Chassis%20System%20and%20Vehicle%20
+//     Body%20/files/basic-html/page290.html (LI 87: 360 380 400 420 440 455 475 490 510 525 545
+//     kg); LI 100 615 kg at 180 and 800 kg at 250 against JATMA's 675 and 800 at 240,
 //     https://news.livedoor.com/article/detail/29459182/ LI 88 505 kg at 220 and 525 kg at 230,
 //     https://lovelife.tokyo/?p=2497 LI 87 455 kg at 200 (ETRTO's figure as shops quote it)
 //   ETRTO extra load, 150-290 kPa (ETRTO Standards Manual, passenger car tyres, reinforced):
@@ -49,7 +53,7 @@ const Columns& columnsOf(LoadTable table) {
                                "JATMA YEAR BOOK 2024 年版まで（標準荷重の基準空気圧 240 kPa。"
                                "2025 年版から 250 kPa へ順次移行）"};
     static const Columns etrto{
-        180, 250, 250, 0.8, "ETRTO 標準", "ETRTO Standards Manual（標準荷重、基準空気圧 250 kPa）"};
+        150, 250, 250, 0.8, "ETRTO 標準", "ETRTO Standards Manual（標準荷重、基準空気圧 250 kPa）"};
     static const Columns xl{
         150, 290,        290,
         0.8, "ETRTO XL", "ETRTO Standards Manual（エクストラロード、基準空気圧 290 kPa）"};

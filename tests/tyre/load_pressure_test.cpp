@@ -60,8 +60,43 @@ TEST(LoadPressure, ReadsThePublishedColumns) {
     }
     EXPECT_EQ(loadAtPressure(jatma, 87, 170), std::nullopt);
     EXPECT_EQ(loadAtPressure(xl, 91, 140), std::nullopt);
-    EXPECT_EQ(loadAtPressure(etrto, 91, 170), std::nullopt);
+    EXPECT_EQ(loadAtPressure(etrto, 91, 140), std::nullopt);
     EXPECT_EQ(loadAtPressure(jatma, 151, 240), std::nullopt);
+}
+
+// ETRTO's standard-load table as a textbook prints it whole, LI 69 to 87 at 150 to 250 kPa:
+// D. Crolla (ed.), "Automotive Engineering: Powertrain, Chassis System and Vehicle Body",
+// chapter 10.1, p. 290 (the source beside the code).
+TEST(LoadPressure, ReadsEtrtosStandardLoadTableWhole) {
+    const int published[][11] = {
+        {215, 225, 240, 250, 260, 270, 285, 295, 305, 315, 325}, // 69
+        {225, 235, 245, 260, 270, 280, 290, 300, 315, 325, 335}, // 70
+        {230, 240, 255, 265, 275, 290, 300, 310, 325, 335, 345}, // 71
+        {235, 250, 260, 275, 285, 295, 310, 320, 330, 345, 355}, // 72
+        {245, 255, 270, 280, 295, 305, 315, 330, 340, 355, 365}, // 73
+        {250, 260, 275, 290, 300, 315, 325, 340, 350, 365, 375}, // 74
+        {255, 270, 285, 300, 310, 325, 335, 350, 360, 375, 387}, // 75
+        {265, 280, 295, 310, 320, 335, 350, 360, 375, 385, 400}, // 76
+        {275, 290, 305, 315, 330, 345, 360, 370, 385, 400, 412}, // 77
+        {280, 295, 310, 325, 340, 355, 370, 385, 400, 410, 425}, // 78
+        {290, 305, 320, 335, 350, 365, 380, 395, 410, 425, 437}, // 79
+        {300, 315, 330, 345, 360, 375, 390, 405, 420, 435, 450}, // 80
+        {305, 325, 340, 355, 370, 385, 400, 415, 430, 445, 462}, // 81
+        {315, 330, 350, 365, 380, 395, 415, 430, 445, 460, 475}, // 82
+        {325, 340, 360, 375, 390, 405, 425, 440, 455, 470, 487}, // 83
+        {330, 350, 365, 385, 400, 420, 435, 450, 470, 485, 500}, // 84
+        {340, 360, 380, 395, 415, 430, 450, 465, 480, 500, 515}, // 85
+        {350, 370, 390, 410, 425, 445, 460, 480, 495, 515, 530}, // 86
+        {360, 380, 400, 420, 440, 455, 475, 490, 510, 525, 545}, // 87
+    };
+    for (int row = 0; row < 19; ++row) {
+        for (int column = 0; column < 11; ++column) {
+            const int loadIndex = 69 + row, kpa = 150 + 10 * column;
+            SCOPED_TRACE("LI " + std::to_string(loadIndex) + " " + std::to_string(kpa) + " kPa");
+            EXPECT_EQ(loadAtPressure(LoadTable::EtrtoStandardLoad, loadIndex, kpa),
+                      published[row][column]);
+        }
+    }
 }
 
 // Every column rises with the pressure and ends at the index's load.

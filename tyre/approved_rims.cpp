@@ -54,8 +54,8 @@ constexpr PublishedRange publishedRanges[] = {
     // "What Rim Width Fits Your Tire",
     // https://neotires.com/what-rim-width-fits-your-tire-range-limits-and-fitment-check
     {passenger, 225, 65, 17, {6.0, 8.0}},
-    // 195/65R16, "Rim Width (ETRTO) 5.5" – 7.5"": "195/65R16 Tire Size Specifications &
-    // Compatible Vehicles", https://tyrecalculator.pages.dev/tires/195-65r16
+    // 195/65R16, "Rim Width (ETRTO) 5.5" – 7.5"": the size's page of a tyre-size calculator,
+    // https://tyrecalculator.pages.dev/tires/195-65r16
     {passenger, 195, 65, 16, {5.5, 7.5}},
     // 205/65R16 "Rim Width Range 6.0-7.5″" and 215/60R16 "5.5-7.5″": "Tire Size 215/60r16 vs
     // 205/65r16", https://tireblogger.com/215-60r16-vs-205-65r16-tire-size/. tireslover.com's
